@@ -1,0 +1,117 @@
+#include "CMN_FILE/text/numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "CMN_FILE/text/blanks.h"
+
+namespace kiv {
+namespace {
+
+constexpr std::size_t kMostIntPlaces = 10;
+constexpr std::size_t kMostDoublePlaces = 15;
+constexpr int kDefaultDecimals = 6;
+
+/// Removes leading white space and a sign, and tells whether the sign was a minus.
+bool TakeSign(std::string_view& text) {
+  text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  return negative;
+}
+
+bool StartsWithDigit(std::string_view text) {
+  return !text.empty() && text[0] >= '0' && text[0] <= '9';
+}
+
+}  // namespace
+
+std::int64_t ParseInt(std::string_view text) {
+  const bool negative = TakeSign(text);
+  if (!StartsWithDigit(text)) return 0;
+  std::int64_t value = std::numeric_limits<std::int64_t>::max();
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return negative ? -value : value;
+}
+
+double ParseDouble(std::string_view text) {
+  const bool negative = TakeSign(text);
+  if (!StartsWithDigit(text) && !text.starts_with('.')) return 0;
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return negative ? -value : value;
+}
+
+std::int64_t ParseIntN(std::string_view text, std::size_t n) {
+  return n <= kMostIntPlaces ? ParseInt(text.substr(0, n)) : 0;
+}
+
+double ParseDoubleN(std::string_view text, std::size_t n) {
+  return n <= kMostDoublePlaces ? ParseDouble(text.substr(0, n)) : 0;
+}
+
+std::string FormatIntN(std::int64_t value, std::size_t n) {
+  return n <= kMostIntPlaces ? JustifyRight(std::to_string(value), n).substr(0, n) : "";
+}
+
+std::string FormatDoubleN(double value, std::size_t n) {
+  return n <= kMostDoublePlaces ? JustifyRight(FormatFixed(value, 0), n).substr(0, n) : "";
+}
+
+std::string FormatFixed(double value, int decimals) {
+  // Adding zero turns a negative zero into a positive one.
+  if (decimals == 0) value = std::round(value) + 0.0;
+  std::array<char, 2 * std::size_t{std::numeric_limits<double>::max_exponent10}> buffer;
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                          std::chars_format::fixed, decimals);
+  return error == std::errc() ? std::string(buffer.data(), end) : "";
+}
+
+double RoundValue(double value, int decimals, Rounding mode) {
+  if (mode == Rounding::kDown || mode == Rounding::kHalfUp) {
+    const double scale = std::pow(10.0, decimals + 1);
+    value = std::trunc(value * scale) / scale;
+  }
+  const int printed = std::max(kDefaultDecimals, decimals + 1);
+  const std::string text = FormatFixed(value, printed);
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) return value;
+
+  const std::size_t cut = point + 1 + static_cast<std::size_t>(decimals);
+  const bool away = (mode == Rounding::kHalfUp && text[cut] >= '5') ||
+                    (mode == Rounding::kUp && text[cut] != '0');
+  const double step = away ? std::copysign(std::pow(10.0, -decimals), value) : 0;
+  return ParseDouble(FormatFixed(ParseDouble(text.substr(0, cut)) + step, printed));
+}
+
+std::string RemoveCommas(std::string_view text) {
+  std::string result(text);
+  std::erase(result, ',');
+  return result;
+}
+
+DigitCheck HasNonDigit(std::string_view text) {
+  text = Trim(text);
+  if (text.empty()) return DigitCheck::kBlank;
+  return text.find_first_not_of(kDigits) == std::string_view::npos ? DigitCheck::kDigitsOnly
+                                                                   : DigitCheck::kNonDigit;
+}
+
+ZeroCode CheckZeroCode(std::string_view code) {
+  code = Trim(code);
+  if (code.empty()) return ZeroCode::kEmpty;
+  return code.find_first_not_of('0') == std::string_view::npos ? ZeroCode::kAllZeros
+                                                               : ZeroCode::kRealCode;
+}
+
+ZeroCode CheckZeroCode(std::string& code, std::size_t width) {
+  const ZeroCode kind = CheckZeroCode(code);
+  if (width == 0 || kind == ZeroCode::kRealCode) return kind;
+  code.assign(width, '0');
+  return ZeroCode::kFilled;
+}
+
+}  // namespace kiv
