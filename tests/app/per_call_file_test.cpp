@@ -1,0 +1,45 @@
+#include "tests/support/app_test.h"
+
+namespace kiv::test {
+namespace {
+
+using testing::ElementsAre;
+
+using PerCallFileTest = AppTest;
+
+constexpr PerCallFileKind kKind{"NAME", ResultCode::kLimitFile, "not created: %s", "", "", "gone"};
+
+TEST_F(PerCallFileTest, TakesTheFirstFreeNumberAndSurvivesOnlyWithContent) {
+  const TempDir dir;
+  dir.Write("NAME.0", "another call's");
+  PerCallFile filled;
+  PerCallFile unused;
+  ASSERT_FALSE(filled.Reserve(kKind, dir.Path()));
+  ASSERT_FALSE(unused.Reserve(kKind, dir.Path() + "\\"));
+  EXPECT_TRUE(filled.AppendLine("one", {}) && filled.AppendLine("two", {}));
+
+  EXPECT_EQ(filled.HandBack(kKind), "NAME.1");
+  EXPECT_EQ(unused.HandBack(kKind), "");
+  EXPECT_THAT(dir.Names(), ElementsAre("NAME.0", "NAME.1"));
+  EXPECT_EQ(dir.Read("NAME.1"), "one\r\ntwo\r\n");
+}
+
+TEST_F(PerCallFileTest, AMissingDirectoryIsReportedWithTheProbePath) {
+  const std::optional<ReserveFailure> failure = PerCallFile().Reserve(kKind, logDir.Path("none"));
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->code, ResultCode::kLimitFile);
+  EXPECT_EQ(failure->message, "not created: " + logDir.Path("none") + "\\00000000.000");
+}
+
+TEST_F(PerCallFileTest, ADeletedLogIsNotCreatedAgain) {
+  std::filesystem::remove(logDir.Path("LOG.0"));
+  EXPECT_FALSE(app.WriteLogLine("entry"));
+  EXPECT_EQ(app.errorLog.HandBack(kKind), "");
+  ASSERT_EQ(Desktop().boxes.size(), 2U);
+  EXPECT_EQ(Desktop().boxes[0].text, "ログファイル書込時にファイルのオープンに失敗しました。");
+  EXPECT_EQ(Desktop().boxes[1].text, "gone");
+  EXPECT_TRUE(logDir.Names().empty());
+}
+
+}  // namespace
+}  // namespace kiv::test

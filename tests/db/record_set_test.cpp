@@ -1,0 +1,168 @@
+#include "CMN_FILE/db/conversions.h"
+#include "CMN_FILE/records/dskf.h"
+#include "CMN_FILE/records/mkos10.h"
+#include "CMN_FILE/records/mtax01.h"
+#include "tests/support/database_test.h"
+
+namespace kiv::test {
+namespace {
+
+using enum DbStatus;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class RecordSetTest : public DatabaseTest {
+ protected:
+  RecordSetTest() { Prepare(workTypes); }
+
+  static void Prepare(CDbAccessSQL& set, OpenType type = OpenType::kSnapshot) {
+    set.Prepare(OpenOptions::kUpdatable, type, LockHint::kTabLockX);
+  }
+
+  /// The same columns without the schema's keys and NOT NULL.
+  void LoosenWorkTypes(const std::string& rows) {
+    company.Execute(
+        "DROP TABLE rmkos10; CREATE TABLE rmkos10 (sKnNcd, sKnUcd, sKnNm);"
+        "INSERT INTO rmkos10 VALUES " +
+        rows);
+  }
+
+  CBMkos10 workTypes{connection};
+  CDbErrorInfo dbError;
+};
+
+TEST_F(RecordSetTest, AnOpenIsOneStatementAndRecordSetsNest) {
+  ASSERT_EQ(workTypes.OpenWhere("sKnUcd > '  0002'", "sKnUcd DESC", &dbError), kOk);
+  EXPECT_THAT(databases.TakeTrace(),
+              ElementsAre("SELECT [sKnNcd],[sKnUcd],[sKnNm] FROM [dbo].[rmkos10](TABLOCKX) "
+                          "WHERE sKnUcd > '  0002' ORDER BY sKnUcd DESC"));
+  CBMkos10 inner(connection);
+  Prepare(inner, OpenType::kForwardOnly);
+  Rows names;
+  do {
+    ASSERT_EQ(inner.OpenByKey(workTypes.GetRecordStruct(), kKeyUserCode, &dbError), kOk);
+    names.push_back(Utf8(inner.GetRecordStruct().sKnNm.view()));
+  } while (workTypes.MoveNextRow(&dbError) == kOk);
+  EXPECT_THAT(names, ElementsAre("共通", "表層舗装工事", "木工事"));
+
+  EXPECT_EQ(workTypes.MoveNextRow(&dbError), kEndOfRows);
+  EXPECT_EQ(workTypes.GetRecordStruct().sKnUcd.view(), "  0012");
+  EXPECT_EQ(inner.MoveNextRow(&dbError), kEndOfRows);
+  EXPECT_TRUE(inner.GetRecordStruct().sKnUcd.empty());
+}
+
+TEST_F(RecordSetTest, MisuseAndFailuresAnswerWithAStatus) {
+  EXPECT_EQ(workTypes.InsertRow(&dbError), kFailed);
+  EXPECT_EQ(workTypes.OpenByKey({}, 7, &dbError), kFailed);
+  EXPECT_EQ(workTypes.OpenByKey({}, kKeyUserCode, &dbError), kNoRow);
+  EXPECT_EQ(workTypes.UpdateRow(&dbError), kFailed);
+  EXPECT_EQ(workTypes.OpenInsertOnly(&dbError), kFailed);
+  workTypes.CloseTable();
+  EXPECT_EQ(workTypes.OpenAll(&dbError), kFailed);
+  EXPECT_EQ(dbError.status, kOk);
+
+  Prepare(workTypes);
+  EXPECT_EQ(workTypes.OpenWhere("nonsense = 1", {}, &dbError), kFailed);
+  EXPECT_THAT(dbError.firstMessage, testing::HasSubstr("nonsense"));
+  EXPECT_EQ(workTypes.OpenAll(nullptr), kOk);
+  CloseAppDatabase();
+  EXPECT_EQ(workTypes.DeleteRow(nullptr), kNotConnected);
+  EXPECT_EQ(workTypes.OpenAll(nullptr), kNotConnected);
+}
+
+TEST_F(RecordSetTest, WritesChangeOnlyTheCurrentRowAndOnlyWhatDiffers) {
+  LoosenWorkTypes(
+      "('1', NULL, 'a name that is too long  '), ('1', 'x', 'other'), ('2', NULL, NULL)");
+  ASSERT_EQ(workTypes.OpenAll(&dbError), kOk);
+  Mkos10Record record = workTypes.GetRecordStruct();
+  for (const char* code : {"8", "9", "9"}) {
+    record.sKnNcd = code;
+    workTypes.SetRecordStruct(record);
+    ASSERT_EQ(workTypes.UpdateRow(&dbError), kOk);
+  }
+  workTypes.MoveNextRow(&dbError);
+  workTypes.MoveNextRow(&dbError);
+  ASSERT_EQ(workTypes.DeleteRow(&dbError), kOk);
+  EXPECT_EQ(workTypes.DeleteRow(&dbError), kFailed);
+  EXPECT_THAT(company.Query("SELECT * FROM rmkos10"),
+              ElementsAre("9|NULL|a name that is too long  ", "1|x|other"));
+}
+
+TEST_F(RecordSetTest, AWriteThatHitsSeveralRowsFailsAndChangesNothing) {
+  LoosenWorkTypes("('1', '1', 'twin'), ('1', '1', 'twin')");
+  ASSERT_EQ(workTypes.OpenAll(&dbError), kOk);
+  EXPECT_EQ(workTypes.UpdateRow(nullptr), kFailed);
+  EXPECT_EQ(workTypes.DeleteRow(nullptr), kFailed);
+  EXPECT_THAT(company.Query("SELECT * FROM rmkos10"), ElementsAre("1|1|twin", "1|1|twin"));
+}
+
+TEST_F(RecordSetTest, HostileCodesStayData) {
+  for (const std::string& code : Rows{"'OR''=", "';--", Cp932("表'"), "abcde\x83"}) {
+    Mkos10Record record;
+    record.sKnNcd = code;
+    record.sKnUcd = code;
+    ASSERT_EQ(workTypes.OpenByKey(record, kKeyUserCode, &dbError), kNoRow);
+    workTypes.SetRecordStruct(record);
+    ASSERT_EQ(workTypes.InsertRow(&dbError), kOk);
+    ASSERT_EQ(workTypes.OpenByKey(record, kKeyUserCode, &dbError), kOk);
+    EXPECT_EQ(workTypes.GetRecordStruct().sKnNcd.view(), code);
+  }
+}
+
+TEST_F(RecordSetTest, KeysAreWrittenInTheirTablesStyle) {
+  DskfRecord row;
+  row.sAtno = "0000000123";
+  row.sSatno = "45";
+  row.sKrSncd = "x";
+  row.sRcd = "o'k";
+  row.sDate = Date("2024 4 1");
+  row.tiKsn = 3;
+  const std::string kTail =
+      "( sDno = '     0' ) AND ( sSatno = '        45' ) AND ( sDgyo = '  0' )";
+  const struct {
+    const char* table;
+    int kind;
+    std::string filter;
+  } cases[] = {
+      {"rdskf01", 0, "( sAtno = '       123' )"},
+      {"rlog01d", 3,
+       "( sKrSncd = '         0' ) AND ( tiKsn = 3 ) AND ( sDate = '2024 4 1' ) AND " + kTail},
+      {"rdskf0k", 3, "( sEdate = '' ) AND " + kTail},
+      {"rdskf0j", 2, "( sRcd = 'o''k' ) AND ( sDgyo = '  0' )"},
+  };
+  for (const auto& c : cases) {
+    CBDskf journal(connection);
+    journal.SetTableName(c.table);
+    Prepare(journal);
+    EXPECT_EQ(journal.OpenByKey(row, c.kind, &dbError), kNoRow);
+    EXPECT_THAT(databases.TakeTrace(), ElementsAre(EndsWith(" WHERE " + c.filter)));
+    EXPECT_EQ(journal.OpenByKey(row, 17, &dbError), kFailed);
+  }
+
+  CBMtax01 taxClasses(connection);
+  Prepare(taxClasses);
+  Mtax01Record taxClass;
+  taxClass.tiZKbn = 3;
+  taxClass.siIsCng = 65535;
+  EXPECT_EQ(taxClasses.OpenByKey(taxClass, kKeyTaxClass, &dbError), kNoRow);
+  EXPECT_THAT(databases.TakeTrace(),
+              ElementsAre(EndsWith(" WHERE tiZKbn = 3 AND siIsCng = 65535")));
+}
+
+TEST(Conversions, EmptyValuesAndZerosHaveOneForm) {
+  EXPECT_EQ(DoubleToText(-0.0, 0), "0");
+  EXPECT_EQ(DoubleToText(1234.5, 0), "1235");
+  EXPECT_EQ(DoubleToText(-0.001, 2), ".00");
+  EXPECT_EQ(DateToField(Date("2024").raw()), "2024    ");
+
+  std::string member(8, 'x');
+  FieldToDate("2024 41 ", member);
+  EXPECT_TRUE(IsAllNul(member));
+  FieldToStruct(Cp932("　　　　"), member);
+  EXPECT_EQ(Utf8(member), "　　　　");
+  FieldToStruct(Cp932("　　　  "), member);
+  EXPECT_TRUE(IsAllNul(member));
+}
+
+}  // namespace
+}  // namespace kiv::test

@@ -1,0 +1,80 @@
+#include "CMN_FILE/records/master_readers.h"
+
+#include "CMN_FILE/records/master_counters.h"
+#include "tests/support/database_test.h"
+
+namespace kiv::test {
+namespace {
+
+using enum DbStatus;
+using enum CodeKind;
+using testing::FieldsAre;
+
+class MasterReadersTest : public DatabaseTest {
+ protected:
+  CDbErrorInfo dbError;
+  CErrorInfo error;
+  ReadContext context{connection, &dbError, &error};
+};
+
+TEST_F(MasterReadersTest, EachMasterIsFoundByEitherCode) {
+  for (const CodeKind kind : {kUser, kInternal}) {
+    const auto code = [&](const char* user, const char* internal) {
+      return kind == kUser ? user : internal;
+    };
+    Mskm01Record account;
+    Mhjm01Record subAccount;
+    Mbnm01Record department;
+    Mgnb10Record site;
+    Mkos10Record workType;
+    Mgys10Record vendor;
+    GetSkm01Record(code("  1120", "       102"), account, kind, context);
+    GetHjm01Record("       102", code("     2", "       202"), subAccount, kind, context);
+    GetBnm01Record(code("    20", "       302"), department, kind, context);
+    GetGnb10Record(code(" 00001001", "         402"), " 01", site, kind, context);
+    GetKos10Record(code("  0012", "       503"), workType, kind, context);
+    GetGys10Record(code(" 00000305", "       603"), vendor, kind, context);
+    EXPECT_EQ(Utf8(account.sSnNm.str() + subAccount.sHjNm.str() + department.sBnNm.str() +
+                   site.sGnNm.str() + workType.sKnNm.str() + vendor.sLnNm.str()),
+              "普通預金若竹信用金庫土木部桜台マンション外構木工事北浜ポンプ工業");
+  }
+  Mtax01Record taxClass;
+  EXPECT_EQ(GetTax01Record(2, 0, taxClass, context), kOk);
+  EXPECT_EQ(Utf8(taxClass.sNm.view()), "課税売上");
+}
+
+TEST_F(MasterReadersTest, AMissingRowIsReportedOnlyWhenAskedForOrForALabel) {
+  Mbnm01Record department;
+  department.sBnNm = "untouched";
+  EXPECT_EQ(GetBnm01Record("    99", department, kUser, context), kNoRow);
+  EXPECT_EQ(department.sBnNm.view(), "untouched");
+  EXPECT_FALSE(error.HasError());
+
+  company.Execute("DELETE FROM rnininm");
+  NininmRecord label;
+  EXPECT_EQ(GetNininmRecord(ItemLabel::kSite, label, context), kNoRow);
+  EXPECT_THAT(error, FieldsAre(4, 4463, Operation::kRead, "CMN_FILE\\_4LBLDAR", "rnininm"));
+  EXPECT_TRUE(Desktop().boxes.empty());
+
+  error.Clear();
+  context.reportNotFound = context.show = true;
+  EXPECT_EQ(GetBnm01Record("    99", department, kUser, context), kNoRow);
+  EXPECT_THAT(Log(), testing::HasSubstr("行番号\t\t： 514"));
+}
+
+TEST_F(MasterReadersTest, CountersCountOrReportWhyNot) {
+  int count = 0;
+  EXPECT_TRUE(CountHjm01Rows(std::nullopt, count, {}, context));
+  EXPECT_EQ(count, 7);
+  EXPECT_EQ(IsHjm01Multiple("       102", context), true);
+  EXPECT_EQ(IsHjm01Multiple("       101", context), false);
+  EXPECT_EQ(IsHjm01Multiple("' OR ''='", context), false);
+
+  EXPECT_FALSE(CountGys10Rows(count, "nonsense", context));
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(dbError.status, kFailed);
+  EXPECT_THAT(error, FieldsAre(100, 4689, Operation::kCount, "CMN_FILE\\_4LBLDAR", "rmgys10"));
+}
+
+}  // namespace
+}  // namespace kiv::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace kiv::test {
+
+using Rows = std::vector<std::string>;
+
+/// A database file as SQLite itself sees it, past the driver and the code under test. Statements
+/// and results are UTF-8, and a failure throws.
+class DatabaseFile {
+ public:
+  explicit DatabaseFile(std::string path) : path_(std::move(path)) {}
+
+  /// Runs one or more statements. A row is its values joined by "|", with NULL written "NULL".
+  Rows Query(const std::string& sql) const;
+  void Execute(const std::string& sql) const { Query(sql); }
+  /// The one row of the result.
+  std::string One(const std::string& sql) const;
+  /// Every row of every table, to tell whether anything has changed.
+  Rows Dump() const;
+
+ private:
+  std::string path_;
+};
+
+/// A private copy of the sample databases; the process's data sources lead to the newest one.
+/// Tracing and failures apply to the connections that are opened afterwards.
+class SampleDatabases {
+ public:
+  SampleDatabases();
+
+  DatabaseFile Open(const std::string& name) const { return DatabaseFile(dir_.Path(name + ".db")); }
+  DatabaseFile Company() const { return Open("zqldt0001"); }
+  DatabaseFile Information() const { return Open("zqldtinfo"); }
+
+  void StartTrace() const;
+  /// The statements traced since the last call, in UTF-8.
+  Rows TakeTrace() const;
+
+  /// Fails the nth statement or commit of each connection; 0 fails none.
+  static void FailAt(int n);
+
+ private:
+  TempDir dir_;
+};
+
+}  // namespace kiv::test

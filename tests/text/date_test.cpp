@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "CMN_FILE/text/periods.h"
+#include "tests/support/fake_desktop.h"
+
+namespace kiv::test {
+namespace {
+
+TEST(Dates, FollowTheCalendar) {
+  for (const char* valid : {"1997 4 1", "19970401", "2000 229", "2024 229", "99981231"}) {
+    EXPECT_TRUE(IsValidDate(Date(valid))) << valid;
+  }
+  for (const char* invalid : {"1900 229", "2023 229", "2024 431", "9999 1 1", "202413 1", ""}) {
+    EXPECT_FALSE(IsValidDate(Date(invalid))) << invalid;
+  }
+  EXPECT_EQ(ShiftDateOneDay(Direction::kForward, Date("20231231")), Date("2024 1 1"));
+  EXPECT_EQ(ShiftDateOneDay(Direction::kBackward, Date("2024 3 1")), Date("2024 229"));
+  EXPECT_EQ(IsDateOutsideRange(Date("2024 430"), Date("2024 4 1"), Date("2024 430")),
+            RangeCheck::kInside);
+}
+
+TEST(Dates, StampsArePaddedWithBlanks) {
+  Desktop().now = {2023, 4, 1, 9, 5, 7};
+  EXPECT_EQ(GetTodayDate().raw(), "2023 4 1");
+  EXPECT_EQ(GetNowTime().raw(), " 9 5 7");
+}
+
+TEST(Periods, StartOnTheFiscalDayOrOnTheFirstAfterAShortMonth) {
+  const struct {
+    const char* start;
+    std::size_t index;
+    const char *from, *to;
+  } cases[] = {
+      {"2023 4 1", 0, "2023 4 1", "2023 430"}, {"2023 4 1", 11, "2024 3 1", "2024 331"},
+      {"2023 421", 8, "20231221", "2024 120"}, {"2023 131", 0, "2023 131", "2023 228"},
+      {"2023 131", 1, "2023 3 1", "2023 330"}, {"2023 131", 2, "2023 331", "2023 430"},
+  };
+  for (const auto& c : cases) {
+    const Period period = BuildMonthlyPeriods(Date(c.start)).value()[c.index];
+    EXPECT_EQ(period.from.raw(), c.from);
+    EXPECT_EQ(period.to.raw(), c.to);
+    EXPECT_EQ(GetPeriodNumber(Date(c.start), period.to), static_cast<int>(c.index) + 1);
+    EXPECT_EQ(GetHalfYearCode(Date(c.start), period.from), c.index < 6 ? 1 : 3);
+  }
+  EXPECT_EQ(GetPeriodNumber(Date("2023 4 1"), Date("2024 4 1")), kNoPeriod);
+}
+
+TEST(Periods, ClosingsAreListedUpToALevel) {
+  EXPECT_EQ(CountAccountingPeriods(0), 14);
+  EXPECT_EQ(CountAccountingPeriods(1), 15);
+  EXPECT_EQ(CountAccountingPeriods(2), 17);
+  EXPECT_EQ(GetAccountingPeriod(7, 1).value().kind, PeriodKind::kClosing);
+  EXPECT_FALSE(GetAccountingPeriod(14, 0));
+}
+
+}  // namespace
+}  // namespace kiv::test

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "CMN_FILE/db/sql_text.h"
+#include "CMN_FILE/text/fixed_text.h"
+#include "CMN_FILE/text/format.h"
+#include "CMN_FILE/text/numbers.h"
+#include "CMN_FILE/text/paths.h"
+#include "tests/support/encoding.h"
+
+namespace kiv::test {
+namespace {
+
+TEST(Blanks, AreRemovedByCharacter) {
+  const struct {
+    const char *text, *trimmedRight, *trimmedLeft, *withoutSpaces;
+  } cases[] = {
+      {"AB　 ", "AB", "AB　 ", "AB"},
+      {" 　X y", " 　X y", "X y", "Xy"},
+      {"　", "", "", ""},
+      // The last two bytes are those of a full-width space.
+      {"メ@", "メ@", "メ@", "メ@"},
+      {"メメ　", "メメ", "メメ　", "メメ"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf8(TrimRight(Cp932(c.text))), c.trimmedRight);
+    EXPECT_EQ(Utf8(TrimLeft(Cp932(c.text))), c.trimmedLeft);
+    EXPECT_EQ(Utf8(RemoveSpaces(Cp932(c.text))), c.withoutSpaces);
+  }
+  EXPECT_EQ(RemoveSpaces("a b\xFD c"), "ab\xFD c");
+  EXPECT_EQ(TrimRightPad("abc  ", 2), "abc");
+  EXPECT_EQ(JustifyRight("abc", 2), "abc");
+  EXPECT_FALSE(IsBlankField(std::string("  \0\0", 4)));
+}
+
+TEST(TrailBytes, AreNeverTakenForCharacters) {
+  EXPECT_EQ(FindChar(Cp932("能登\\"), '\\'), 4U);
+  EXPECT_EQ(FindLastChar(Cp932("|ポ"), '|'), 0U);
+  EXPECT_EQ(Utf8(ToCapitals(Cp932("aヂzツ"))), "AヂZツ");
+  EXPECT_EQ(Utf8(FixedText<5>(Cp932("メメメ")).view()), "メメ");
+  EXPECT_EQ(Utf8(LastPathComponents(Cp932("C:\\a\\表\\十能"), 2)), "表\\十能");
+
+  std::string path = Cp932("C:\\表");
+  EXPECT_FALSE(FixTrailingBackslash(path, Backslash::kAdd));
+  EXPECT_EQ(Utf8(path), "C:\\表\\");
+  EXPECT_TRUE(FixTrailingBackslash(path, Backslash::kRemove));
+  EXPECT_FALSE(FixTrailingBackslash(path, Backslash::kRemove));
+  EXPECT_EQ(Utf8(path), "C:\\表");
+}
+
+TEST(SqlText, NoBytesEndOrExtendALiteralOrAName) {
+  EXPECT_EQ(SqlLiteral("a'b"), "'a''b'");
+  EXPECT_EQ(SqlLiteral("\x83' OR 1=1"), "'\x83 '' OR 1=1'");
+  EXPECT_EQ(SqlLiteral("a\x83"), "'a\x83 '");
+  EXPECT_EQ(SqlLiteral(std::string("a\0'", 3)), "'a '''");
+  EXPECT_EQ(Utf8(SqlName(Cp932("ゾ]"))), "[ゾ]]]");
+  EXPECT_EQ(SqlName("\x83"), "[\x83 ]");
+}
+
+TEST(Codes, AreClassifiedWithoutTheirBlanks) {
+  const struct {
+    const char* code;
+    ZeroCode zero;
+    DigitCheck digits;
+    const char* filled;
+  } cases[] = {
+      {"   ", ZeroCode::kEmpty, DigitCheck::kBlank, "0000"},
+      {" 00 ", ZeroCode::kAllZeros, DigitCheck::kDigitsOnly, "0000"},
+      {"0010", ZeroCode::kRealCode, DigitCheck::kDigitsOnly, "0010"},
+      {"0 0", ZeroCode::kRealCode, DigitCheck::kNonDigit, "0 0"},
+  };
+  for (const auto& c : cases) {
+    std::string code = c.code;
+    EXPECT_EQ(CheckZeroCode(code), c.zero) << code;
+    EXPECT_EQ(HasNonDigit(code), c.digits) << code;
+    CheckZeroCode(code, 4);
+    EXPECT_EQ(code, c.filled);
+  }
+}
+
+TEST(Numbers, RoundOnTheFirstDroppedDigit) {
+  const struct {
+    double value;
+    int decimals;
+    double down, halfUp, up;
+  } cases[] = {
+      {1.25, 1, 1.2, 1.3, 1.3},
+      {-1.25, 1, -1.2, -1.3, -1.3},
+      {1.201, 1, 1.2, 1.2, 1.2},
+      {2.5, 0, 2, 3, 3},
+      {90.09, 0, 90, 90, 90},
+      {-0.4, 0, 0, 0, -1},
+      {9090909090.81, 0, 9090909090, 9090909091, 9090909091},
+      {0.12345678, 7, 0.1234567, 0.1234568, 0.1234568},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundValue(c.value, c.decimals, Rounding::kDown), c.down);
+    EXPECT_EQ(RoundValue(c.value, c.decimals, Rounding::kHalfUp), c.halfUp);
+    EXPECT_EQ(RoundValue(c.value, c.decimals, Rounding::kUp), c.up);
+  }
+}
+
+TEST(Numbers, AreReadAndWrittenAlikeOnEveryPlatform) {
+  EXPECT_EQ(FormatFixed(2.5, 0), "3");
+  EXPECT_EQ(FormatFixed(-0.4, 0), "0");
+  EXPECT_EQ(FormatDoubleN(9999999999, 10), "9999999999");
+  EXPECT_EQ(ParseIntN("99999999990", 10), 9999999999);
+  EXPECT_EQ(ParseInt(" -12x"), -12);
+  EXPECT_EQ(ParseDouble(" +.50"), 0.5);
+  EXPECT_EQ(ParseDouble("nan"), 0);
+  EXPECT_EQ(Format("%s!", std::string(300, 'x').c_str()), std::string(300, 'x') + "!");
+}
+
+}  // namespace
+}  // namespace kiv::test
