@@ -14,7 +14,8 @@ namespace {
 
 constexpr char kPasswordVariable[] = "KIV_DB_PASSWORD";
 
-/// Drivers can quote the connect string in their messages.
+}  // namespace
+
 void HidePassword(std::string& text, const std::string& password) {
   constexpr std::string_view kMask = "********";
   if (password.empty()) return;
@@ -25,8 +26,6 @@ void HidePassword(std::string& text, const std::string& password) {
     }
   }
 }
-
-}  // namespace
 
 bool CDbContext::Connect(CCommonDatabase& connection, const std::string& dataSource,
                          const std::string& database) const {

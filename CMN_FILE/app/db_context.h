@@ -7,6 +7,9 @@
 
 namespace kiv {
 
+/// Masks a password in a message of the driver, which can quote whatever it was given.
+void HidePassword(std::string& text, const std::string& password);
+
 /// Opens connections and reports why one could not be opened.
 class CDbContext {
  public:
