@@ -1,0 +1,56 @@
+#include "execctl/blocking_list.h"
+
+#include <algorithm>
+#include <array>
+
+#include "CMN_FILE/text/blanks.h"
+#include "CMN_FILE/text/format.h"
+#include "execctl/menus.h"
+#include "execctl/messages.h"
+#include "execctl/text_utilities.h"
+
+namespace kiv {
+namespace {
+
+constexpr ListColumn kUserColumn{messages::kUserHeading, 37};
+constexpr ListColumn kClientNumberColumn{messages::kClientNumberHeading, 11};
+constexpr ListColumn kMenuColumn{messages::kMenuHeading, 27};
+
+constexpr std::array kStartedFromCompanySelection{menu::kCompanyInitialisation,
+                                                  menu::kCompanyDeletion, menu::kCompanyCreation,
+                                                  menu::kCompanyLoading, menu::kDataAreaChange};
+
+std::string ClientName(const BlockingRow& row, const UserNameFormat& format) {
+  if (!format.usersRegistered) return Format("%04d", row.clientNumber);
+  return std::string(format.displayForm ? TrimWhiteSpace(row.userName) : Trim(row.userName));
+}
+
+}  // namespace
+
+bool IsReplacedBy(const CltMenuRecord& row, const CltMenuRecord& next) {
+  if (row.siCltNo != next.siCltNo) return false;
+  return row.iMenuID == menu::kBaseRow ||
+         (row.iMenuID == menu::kCompanySelection &&
+          std::ranges::count(kStartedFromCompanySelection, next.iMenuID) > 0);
+}
+
+std::string FormatLimitRecord(const BlockingRow& row, const UserNameFormat& format) {
+  std::string record;
+  if (format.usersRegistered) record.append(Trim(row.userName)).append("\t");
+  record.append(std::to_string(row.clientNumber)).append("\t");
+  record.append(Trim(row.menuName)).append("\t");
+  // The writer adds a line end of its own; the host reads records that have both.
+  return record.append(Trim(row.databaseName)).append("\r\n");
+}
+
+ListContent FormatList(const std::string& refusedFunction, const std::vector<BlockingRow>& rows,
+                       const UserNameFormat& format) {
+  ListContent content{Format(messages::kStartBlocked, refusedFunction.c_str()),
+                      {format.usersRegistered ? kUserColumn : kClientNumberColumn, kMenuColumn}};
+  for (const BlockingRow& row : rows) {
+    content.rows.push_back({ClientName(row, format), row.menuName});
+  }
+  return content;
+}
+
+}  // namespace kiv
