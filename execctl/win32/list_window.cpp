@@ -116,8 +116,10 @@ RECT ListDialog::ToPixels(RECT dialogUnits) const {
 }
 
 void ListDialog::Place(int control, const RECT& pixels) const {
-  MoveWindow(GetDlgItem(window_, control), pixels.left, pixels.top, pixels.right - pixels.left,
-             pixels.bottom - pixels.top, TRUE);
+  // Drawn afresh, because the growing list may already have covered the button's old pixels.
+  SetWindowPos(GetDlgItem(window_, control), nullptr, pixels.left, pixels.top,
+               pixels.right - pixels.left, pixels.bottom - pixels.top,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 /// This library, which holds the template, and not the host's program.
