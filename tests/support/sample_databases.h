@@ -33,7 +33,8 @@ class SampleDatabases {
  public:
   SampleDatabases();
 
-  DatabaseFile Open(const std::string& name) const { return DatabaseFile(dir_.Path(name + ".db")); }
+  std::string Path(const std::string& name) const { return dir_.Path(name + ".db"); }
+  DatabaseFile Open(const std::string& name) const { return DatabaseFile(Path(name)); }
   DatabaseFile Company() const { return Open("zqldt0001"); }
   DatabaseFile Information() const { return Open("zqldtinfo"); }
 
