@@ -1,0 +1,152 @@
+#include "tests/execctl/execctl_test.h"
+
+namespace kiv::test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using DecisionTest = ExecctlTest;
+
+const Start kJournal{EXECCTL_MENU_JOURNAL_ENTRY};
+const Start kImport{EXECCTL_MENU_VOUCHER_IMPORT};
+const Start kLedger{EXECCTL_MENU_LEDGER_INQUIRY};
+
+std::string Records(const Rows& records) {
+  std::string bytes;
+  for (const std::string& record : records) bytes += record + kRecordEnd;
+  return bytes;
+}
+
+TEST_F(DecisionTest, WhatRunsDecidesWhatMayStart) {
+  const Start siteImport{EXECCTL_MENU_SITE_IMPORT};
+  const Start requested[] = {kJournal, siteImport, kImport, kLedger, kSharedAddOn, kExclusiveAddOn};
+  const struct {
+    Start running;
+    const char* name;
+    std::string blocks;  ///< An x for each of `requested` that is refused.
+  } cases[] = {
+      {kJournal, "仕訳処理", "..xx.x"},     {siteImport, "汎用現場関連受入", "......"},
+      {kImport, "仕訳伝票受入", "x.x.xx"},  {kLedger, "元帳問い合わせ", "......"},
+      {kSharedAddOn, "原価分析", ".xx..x"}, {kExclusiveAddOn, "一括更新", "xxxxxx"},
+  };
+  for (const auto& [running, name, blocks] : cases) {
+    ASSERT_EQ(Check(running).clientNumber, 1);
+    const Rows before = Registrations();
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      SCOPED_TRACE(name + (" against request " + std::to_string(i)));
+      const Answer answer = Check(requested[i]);
+      if (blocks[i] == 'x') {
+        EXPECT_EQ(answer.result, EXECCTL_REFUSED);
+        EXPECT_EQ(answer.clientNumber, 0);
+        EXPECT_EQ(answer.limitFile, Records({"Suzuki\t1\t" + std::string(name) + "\tzqldt0001"}));
+      } else {
+        EXPECT_EQ(answer.result, EXECCTL_OK);
+        EXPECT_EQ(answer.limitFile, "");
+        EXPECT_NE(Registrations(), before);
+        Delete(requested[i], answer.clientNumber);
+      }
+      EXPECT_EQ(answer.log, "");
+      EXPECT_EQ(Registrations(), before);
+    }
+    Delete(running, 1);
+  }
+  EXPECT_THAT(files.Names(), IsEmpty());
+}
+
+TEST_F(DecisionTest, OtherDatabasesAndTheOtherEditionAreNotBlocked) {
+  Running(1, 52201, "山田太郎", "zqldt0002");
+  ASSERT_EQ(Check(kExclusiveAddOn).result, EXECCTL_OK);
+  information.Execute("UPDATE waddmenu SET sDbNm = 'zqldt0002'");
+  EXPECT_EQ(Check(kImport).result, EXECCTL_OK);
+
+  EXPECT_EQ(Check({EXECCTL_MENU_VOUCHER_IMPORT, nullptr, "zqsdt0001", ""}).result, EXECCTL_OK);
+  EXPECT_EQ(databases.Open("zqsdtinfo").One("SELECT DISTINCT rtrim(sUserNm) FROM wclientmenu"),
+            "システム管理者");
+}
+
+TEST_F(DecisionTest, SomeFunctionsBlockEveryStartWithAMessageAndOneRecord) {
+  const std::string rights = "他のクライアントで権限登録中です。終了してから再度起動して下さい。\n";
+  const struct {
+    int id;
+    std::string name;
+    std::string message;
+  } cases[] = {
+      {52007, "データ領域変更",
+       "他のクライアントで [ データ領域変更 ] "
+       "が選択されています。終了してから再度起動して下さい。\n"},
+      {52009, "会社権限登録", rights},
+      {52008, "ユーザー権限登録", rights},
+  };
+  Running(1, 52201);
+  for (const auto& [id, name, message] : cases) {
+    Running(12, id, "　表 ", "zqldt0002");
+    const Rows before = Registrations();
+    Answer answer;
+    EXPECT_EQ(Shown([&] { answer = Check(kLedger); }), "[元帳問い合わせ]\n" + message + "\n");
+    EXPECT_EQ(answer.result, EXECCTL_REFUSED);
+    EXPECT_EQ(answer.limitFile, Records({"表\t12\t" + name + "\tzqldt0002"}));
+    EXPECT_EQ(Registrations(), before);
+  }
+
+  information.Execute("DELETE FROM wusers");
+  EXPECT_EQ(Check(kSharedAddOn).limitFile, Records({"12\tユーザー権限登録\tzqldt0002"}));
+}
+
+TEST_F(DecisionTest, AClientIsListedWithTheFunctionItHasReachedAndAddOnsComeLast) {
+  ASSERT_EQ(Check(kSharedAddOn).result, EXECCTL_OK);
+  for (const int id : {0, 52001}) {
+    for (const int client : {2, 3}) Running(client, id, "b");
+  }
+  Running(2, 52004, "b");
+  Running(3, 52006, "b");
+  Running(4, 0, "a");
+  Running(5, 52115, "c");
+  Running(5, 99999, "c");
+  information.Execute("INSERT INTO wprotectmenu SELECT DISTINCT iMenuID, 52709 FROM wclientmenu");
+
+  EXPECT_EQ(Check(kImport).limitFile,
+            Records({"a\t4\t処理メニュー\tzqldt0001", "b\t2\t会社データ作成\tzqldt0001",
+                     "b\t3\t会社選択\tzqldt0001", "b\t3\t繰越残高調整\tzqldt0001",
+                     "c\t5\t工種登録\tzqldt0001", "c\t5\tメニュー未設定\tzqldt0001",
+                     "Suzuki\t1\t原価分析\tzqldt0001"}));
+}
+
+TEST_F(DecisionTest, TheListNamesUsersWhenThereAreAnyAndOtherwiseClientNumbers) {
+  Running(7, 52201, "　山田太郎");
+  const auto refuse = [&] { EXPECT_EQ(Check(kLedger).result, EXECCTL_REFUSED); };
+  EXPECT_EQ(Shown(refuse),
+            "現在実行中の処理があるため、「元帳問い合わせ」を選択することはできません。"
+            "以下の処理を終了させてから、再度実行して下さい。\n"
+            "利用者名\t処理メニュー\n　山田太郎\t仕訳処理\n");
+
+  information.Execute("DELETE FROM wproinfo");
+  EXPECT_THAT(Shown(refuse), AllOf(HasSubstr("ユーザー名の表示形式の取得に失敗しました。"),
+                                   EndsWith("\n山田太郎\t仕訳処理\n")));
+
+  information.Execute("DELETE FROM wusers");
+  EXPECT_THAT(Shown(refuse), EndsWith("\n接続No.\t処理メニュー\n0007\t仕訳処理\n"));
+
+  const auto refuseQuietly = [&] {
+    showMessages = 0;
+    refuse();
+  };
+  EXPECT_EQ(Shown(refuseQuietly), "");
+}
+
+TEST_F(DecisionTest, TheTablesAreLockedInOneOrderBeforeAnythingIsRead) {
+  ASSERT_EQ(Check(kSharedAddOn).result, EXECCTL_OK);
+  databases.StartTrace();
+  ASSERT_EQ(Check(kJournal).result, EXECCTL_OK);
+  Rows trace = databases.TakeTrace();
+  trace.erase(trace.begin(), std::ranges::find(trace, "BEGIN"));
+  ASSERT_GT(trace.size(), 4U);
+  EXPECT_THAT(trace[1], HasSubstr("[wclientmenu](TABLOCKX) WHERE (siCltNo = 32767)"));
+  EXPECT_THAT(trace[2], HasSubstr("[wprotectmenu](TABLOCKX) WHERE"));
+  EXPECT_THAT(trace[3], HasSubstr("[waddmenu](TABLOCKX) WHERE (siCltNo = 0)"));
+  EXPECT_EQ(std::ranges::find(trace, "COMMIT"), trace.end() - 1);
+}
+
+}  // namespace
+}  // namespace kiv::test

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "execctl.h"
+#include "tests/support/built_library.h"
+#include "tests/support/encoding.h"
+#include "tests/support/sample_databases.h"
+
+#define EXECCTL(function) EXPORT_OF("execctl", function)
+
+namespace kiv::test {
+
+/// A start that the host asks for, with its texts in UTF-8.
+struct Start {
+  std::int16_t kind = 0;  ///< The menu kind or, for an add-on, the exclusive kind.
+  const char* addOn = nullptr;
+  std::string database = "zqldt0001";
+  std::string user = "Suzuki";
+};
+
+inline const Start kSharedAddOn{EXECCTL_ADD_ON_SHARED, "原価分析"};
+inline const Start kExclusiveAddOn{EXECCTL_ADD_ON_EXCLUSIVE, "一括更新"};
+
+/// What a call left for the host, with the files' contents in UTF-8.
+struct Answer {
+  int result = 0;
+  std::int16_t clientNumber = 0;
+  std::string log{};
+  std::string limitFile{};
+};
+
+/// Plays the host to the built library, on sample databases of its own.
+class ExecctlTest : public testing::Test {
+ protected:
+  /// Both take the files that the call hands back, and delete them.
+  Answer Check(const Start& start) const;
+  Answer Delete(const Start& start, std::int16_t clientNumber) const;
+
+  /// Registers a function as another machine's host does.
+  void Running(int client, int menuId, const std::string& user = "山田太郎",
+               const std::string& database = "zqldt0001") const;
+  /// The rows of both tables, trimmed.
+  Rows Registrations() const;
+
+  /// The boxes and lists that `work` shows, in UTF-8; with `traced`, among its statements.
+  std::string Shown(const std::function<void()>& work, bool traced = false);
+
+  /// The content of the file that a call has named, which is then deleted; empty without a name.
+  std::string TakeFile(const char* name) const;
+
+  SampleDatabases databases;
+  DatabaseFile information = databases.Information();
+  TempDir files;
+  std::int16_t showMessages = 0;
+};
+
+inline constexpr char kRecordEnd[] = "\r\r\n\r\n";
+
+int CountOf(const std::string& part, const std::string& text);
+
+}  // namespace kiv::test

@@ -1,0 +1,144 @@
+#include <set>
+#include <sstream>
+
+#include "tests/execctl/execctl_test.h"
+
+namespace kiv::test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kMoreThanAnyCallSends = 20;
+
+/// No box may hold a transaction up, and none may come twice for a connection's one failure.
+void ExpectOrderlyBoxes(const std::string& console) {
+  std::istringstream lines(console);
+  bool inTransaction = false;
+  std::set<std::string> captions;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(" SET ")) captions.clear();
+    if (line == "BEGIN") inTransaction = true;
+    if (line == "COMMIT" || line == "ROLLBACK") inTransaction = false;
+    if (!line.starts_with('[')) continue;
+    EXPECT_FALSE(inTransaction) << console;
+    EXPECT_TRUE(!line.ends_with("エラーメッセージ]") || captions.insert(line).second) << console;
+  }
+}
+
+class FailureTest : public ExecctlTest {
+ protected:
+  /// Runs a call whose nth statement fails, and checks how that is reported.
+  Answer FailingAt(int n, const std::function<Answer()>& call) {
+    SampleDatabases::FailAt(n);
+    Answer answer;
+    const std::string console = Shown([&] { answer = call(); }, true);
+    SampleDatabases::FailAt(0);
+    ExpectOrderlyBoxes(console);
+    for (const char* report : {"Failure injected", "エラー番号"}) {
+      EXPECT_EQ(CountOf(report, answer.log), CountOf(report, console)) << console;
+    }
+    if (answer.result >= EXECCTL_FAILED) {
+      EXPECT_THAT(console, HasSubstr("\n[")) << "an error without a box";
+    }
+    return answer;
+  }
+};
+
+TEST_F(FailureTest, WhicheverStatementFailsAStartIsRegisteredWhollyOrNotAtAll) {
+  std::set<int> results;
+  for (const Start& start : {Start{}, kSharedAddOn, Start{}}) {
+    for (int n = 1; n <= kMoreThanAnyCallSends; ++n) {
+      SCOPED_TRACE(n);
+      const Answer answer = FailingAt(n, [&] { return Check(start); });
+      results.insert(answer.result);
+      if (answer.result == EXECCTL_OK) {
+        EXPECT_EQ(Registrations().size(), start.addOn != nullptr ? 1U : 2U);
+        Delete(start, answer.clientNumber);
+      } else {
+        EXPECT_EQ(answer.clientNumber, 0);
+        EXPECT_LT(n, kMoreThanAnyCallSends);
+      }
+      ASSERT_THAT(Registrations(), IsEmpty());
+    }
+  }
+  EXPECT_EQ(results, (std::set<int>{EXECCTL_OK, EXECCTL_FAILED, EXECCTL_TRANSACTION_NOT_ENDED}));
+}
+
+TEST_F(FailureTest, NoFailureLetsABlockedStartThrough) {
+  ASSERT_EQ(Check(kSharedAddOn).result, EXECCTL_OK);
+  std::string logs;
+  for (const int running : {52107, 52201, 52007, 52008}) {
+    Running(1, running);
+    const Rows before = Registrations();
+    for (int n = 1; n <= kMoreThanAnyCallSends; ++n) {
+      const Answer answer = FailingAt(n, [&] { return Check({EXECCTL_MENU_VOUCHER_IMPORT}); });
+      EXPECT_NE(answer.result, EXECCTL_OK) << running << " at " << n;
+      EXPECT_EQ(Registrations(), before);
+      logs += answer.log;
+    }
+  }
+  for (const std::string line : {"1188", "1259", "1356"}) {
+    EXPECT_THAT(logs, HasSubstr("execctl\\MENUCHK\r\r\n行番号\t\t： " + line));
+  }
+}
+
+TEST_F(FailureTest, AFailedRemovalKeepsTheRegistration) {
+  for (const Start& start : {Start{}, kSharedAddOn}) {
+    ASSERT_EQ(Check(start).clientNumber, 1);
+    const Rows before = Registrations();
+    int n = 0;
+    for (const int result :
+         {EXECCTL_NOT_CONNECTED, EXECCTL_FAILED, EXECCTL_TRANSACTION_NOT_ENDED, EXECCTL_OK}) {
+      EXPECT_EQ(Registrations(), before);
+      EXPECT_EQ(FailingAt(++n, [&] { return Delete(start, 1); }).result, result);
+    }
+    EXPECT_THAT(Registrations(), IsEmpty());
+  }
+}
+
+TEST_F(FailureTest, AnUnreadableTableIsNamedInTheLog) {
+  Running(1, 52201);
+  const struct {
+    std::string table;
+    std::string site;
+  } cases[] = {{"wusers", "7239\r\r\nデータ名\t\t： WUSERS"},
+               {"wprotectmenu", "1139\r\r\nデータ名\t\t： wprotectmenu"},
+               {"wclientmenu", "1132\r\r\nデータ名\t\t： wclientmenu"}};
+  for (const auto& [table, site] : cases) {
+    information.Execute("DROP TABLE " + table);
+    const Answer answer = FailingAt(0, [&] { return Check({EXECCTL_MENU_LEDGER_INQUIRY}); });
+    EXPECT_EQ(answer.result, EXECCTL_FAILED);
+    EXPECT_THAT(answer.log, HasSubstr(site));
+    EXPECT_EQ(answer.limitFile, "");
+  }
+  EXPECT_THAT(Shown([&] { Check(kSharedAddOn); }),
+              EndsWith("[原価分析]\nエラーが発生しました。処理を中断します。\n"));
+}
+
+TEST_F(FailureTest, OnlyTheWorkTypeLabelMayBeMissing) {
+  const DatabaseFile company = databases.Company();
+  Running(1, 52008);
+  company.Execute("DELETE FROM rnininm WHERE siNiniCd = 4");
+  EXPECT_THAT(Shown([&] { EXPECT_EQ(Check({EXECCTL_MENU_VENDORS}).result, EXECCTL_REFUSED); }),
+              AllOf(HasSubstr("4463"), HasSubstr("[業者登録]")));
+
+  for (const std::string code : {"3", "5"}) {
+    company.Execute("UPDATE rnininm SET siNiniCd = 4 WHERE siNiniCd = " + code);
+    EXPECT_EQ(Check({}).result, EXECCTL_FAILED);
+    company.Execute("UPDATE rnininm SET siNiniCd = " + code + " WHERE siNiniCd = 4");
+  }
+}
+
+TEST_F(FailureTest, AMissingDatabaseIsLoggedUnderItsName) {
+  EXPECT_EQ(Check({0, nullptr, "zqldt0009"}).result, EXECCTL_FAILED);
+
+  std::filesystem::remove(databases.Path("zqldtinfo"));
+  const Answer answer = Check({});
+  EXPECT_EQ(answer.result, EXECCTL_NOT_CONNECTED);
+  EXPECT_THAT(answer.log, EndsWith("\nデータベース[zqldtinfo]の接続に失敗しました。\r\n"));
+}
+
+}  // namespace
+}  // namespace kiv::test
