@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 namespace kiv {
 namespace {
@@ -13,8 +12,11 @@ constexpr std::array<std::size_t, kPasswordWidth> kScrambleOrder{
     29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15,
     14, 13, 12, 11, 10, 9,  8,  7,  6,  5,  4,  3,  2,  1,  0};
 
-static_assert(std::ranges::is_permutation(kScrambleOrder,
-                                          std::views::iota(std::size_t{0}, kPasswordWidth)),
+static_assert(std::ranges::all_of(kScrambleOrder,
+                                  [](std::size_t position) {
+                                    return position < kPasswordWidth &&
+                                           std::ranges::count(kScrambleOrder, position) == 1;
+                                  }),
               "every byte of the password must count once");
 
 }  // namespace
