@@ -38,11 +38,12 @@ class RecordSet : public CDbAccessSQL {
     SetColumnValues(extraValues);
   }
 
- private:
+  /// A record as KeyFilter takes it.
   static std::string_view BytesOf(const Record& record) {
     return {reinterpret_cast<const char*>(&record), sizeof record};
   }
 
+ private:
   std::string_view RecordBytes() const override { return BytesOf(record_); }
 
   Record record_{};

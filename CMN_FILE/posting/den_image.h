@@ -92,6 +92,9 @@ struct DenImageStamp {
 struct DenImage {
   static constexpr std::size_t kMostLines = 250;
 
+  /// The serial by which the voucher's stored rows are found.
+  FixedText<10> StoredSerial() const { return lines.empty() ? FixedText<10>() : lines[0].sAtno; }
+
   std::uint8_t tiIsYt = 0;  ///< Usage kind, 0 to 6.
   std::uint8_t tiIsDk = 0;  ///< Entry form: 0 transfer, 1 receipt, 2 payment.
   std::uint8_t tiIsEk = 0;  ///< Registration kind, 0 to 6.

@@ -14,6 +14,10 @@ enum class Destination {
   kSecondaryJournal = 2,       ///< rdskf0j
 };
 
+constexpr bool IsKnown(Destination destination) {
+  return destination >= Destination::kJournal && destination <= Destination::kSecondaryJournal;
+}
+
 enum class VoucherKind {
   kNew = 0,
   kDelete = 1,
@@ -30,11 +34,22 @@ enum class CopyOption {
   kOnlySecondary = 2,  ///< Any voucher is written only into rdskf0j, as a new one.
 };
 
+/// The values of `tiIsDnBn`.
+inline constexpr std::uint8_t kSeriesPerMonth = 0;
+inline constexpr std::uint8_t kNoSeries = 2;
+
 /// The caller that supplies its own stamps and may change authorised vouchers.
 inline constexpr int kPrivilegedCaller = 5001;
 
 /// What a caller asks of the voucher writer.
 struct DenWriteRequest {
+  bool IsPrivileged() const { return callerId == kPrivilegedCaller; }
+  /// The voucher leaves rdskf0k for the journal, whatever the destination says.
+  bool MovesIntoJournal() const {
+    return kind == VoucherKind::kAuthoriseAndPost ||
+           (kind == VoucherKind::kChange && IsPrivileged());
+  }
+
   int callerId = 0;
   std::uint8_t tiIsKoBcd = 0;  ///< Goes into `tiKoBcd` of every row.
   Destination destination = Destination::kJournal;

@@ -1,0 +1,232 @@
+#include <optional>
+
+#include "tests/posting/posting_test.h"
+
+namespace kiv::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using enum VoucherKind;
+
+class FailureTest : public PostingTest {
+ protected:
+  /// Tries `images`, expects that nothing at all has changed, and returns the error record.
+  std::string Refusal() {
+    const Rows before = company.Dump();
+    const DenImage given = images.newVoucher;
+    const int code = WriteImages();
+    EXPECT_EQ(code, work.Error().code);
+    EXPECT_FALSE(connection.InTransaction());
+    EXPECT_TRUE(company.Dump() == before);
+    EXPECT_EQ(images.newVoucher.sDno.raw(), given.sDno.raw());
+    const std::string recorded = Recorded();
+    work.Error().Clear();
+    return recorded;
+  }
+
+  DenImage Sale() {
+    return Voucher(
+        {{{1120, 600, 0, 10, 1}, {4110, 1100, 100, 20}, "0000100100", "  0012", " 00000001"},
+         {{1210, 500}, {}, "0000100100"}});
+  }
+
+  /// Fails each statement of the request in turn, and returns how many failures stopped it.
+  int FailEveryStatement(VoucherKind kind, const DenImage& voucher) {
+    std::optional<SampleDatabases> copy;
+    const auto startOver = [&] {
+      connection.Close();
+      company = copy.emplace().Company();
+      Connect();
+      EXPECT_EQ(WriteNew(voucher), 0);
+      return company.Dump();
+    };
+    const Rows before = startOver();
+    const DenImage old = Stored(voucher, 1);
+    copy->StartTrace();
+    Connect();
+    const int connecting = static_cast<int>(copy->TakeTrace().size());
+    EXPECT_EQ(Write(kind, voucher, old), 0);
+    const int statements = static_cast<int>(copy->TakeTrace().size()) - 1;  // BEGIN cannot fail.
+    const Rows whole = company.Dump();
+    startOver();
+
+    int stopped = 0;
+    for (int n = 1; n <= statements; ++n) {
+      SCOPED_TRACE(n);
+      SampleDatabases::FailAt(connecting + n);
+      Connect();
+      if (Write(kind, voucher, old) == 0) {
+        EXPECT_TRUE(company.Dump() == whole);
+        startOver();
+        continue;
+      }
+      ++stopped;
+      EXPECT_TRUE(company.Dump() == before) << Recorded();
+      EXPECT_FALSE(connection.InTransaction());
+      EXPECT_TRUE(images.newVoucher.sDno.empty() && images.newVoucher.sZevAtno.empty());
+    }
+    EXPECT_EQ(Recorded(), "105|_4RDNWRT|244|COMMIT_TRAN|20");
+    connection.Close();
+    return stopped;
+  }
+};
+
+TEST_F(FailureTest, ANewVoucherIsWholeOrAbsentWhicheverStatementFails) {
+  request.copyOption = CopyOption::kAlsoSecondary;
+  EXPECT_GT(FailEveryStatement(kNew, Sale()), 90);
+}
+
+TEST_F(FailureTest, SoIsAChange) {
+  request.tiIsDnBn = kNoSeries;
+  EXPECT_GT(FailEveryStatement(kChange, Sale()), 110);
+}
+
+TEST_F(FailureTest, SoIsAVoucherOfTheSecondaryJournal) {
+  request.copyOption = CopyOption::kOnlySecondary;
+  EXPECT_GT(FailEveryStatement(kNew, Wages()), 40);
+}
+
+struct Damage {
+  const char* name;
+  VoucherKind kind;
+  const char* sql;
+  const char* recorded;
+};
+
+constexpr Damage kDamages[]{
+    {"AccountGone", kNew, "DELETE FROM rmskm01 WHERE sSnUcd + 0 = 4110",
+     "4|_4RDNWRT|2238|RMSKM01|5"},
+    {"AccountSide", kNew, "UPDATE rmskm01 SET tiIsKrKs = 1", "-3|_4RDNWRT|2091|RMSKM01|-4"},
+    {"SubAccount", kNew, "UPDATE rmhjm01 SET sHjNcd = '9' WHERE sHjNcd + 0 = 1112",
+     "-3|_4RDNWRT|2316|RMHJM01|-1"},
+    {"Department", kNew, "UPDATE rmbnm01 SET sBnNcd = '9' WHERE sBnNcd + 0 = 301",
+     "-3|_4RDNWRT|2186|RMBNM01|-1"},
+    {"Site", kNew, "UPDATE rmgnb10 SET sGnNcd = '9' WHERE sGnNcd + 0 = 401",
+     "-3|_4RDNWRT|2433|RMGNB10|-1"},
+    {"WorkType", kNew, "DELETE FROM rmkos10", "4|_4RDNWRT|2463|RMKOS10|5"},
+    {"Vendor", kNew, "UPDATE rmgys10 SET sLnNcd = '9' WHERE sLnNcd + 0 = 601",
+     "-3|_4RDNWRT|2525|RMGYS10|-1"},
+    {"Counter", kNew, "DELETE FROM rinfsf5", "4|_4RDNWRT|2899|rinfsf5|5"},
+    {"CounterRow", kNew,
+     "CREATE TRIGGER gone AFTER INSERT ON rdskf01 BEGIN DELETE FROM rinfsf5; END",
+     "100|_4RDNDNO|494|rinfsf5|3"},
+    {"BusinessKind", kNew, "DELETE FROM rmtax02", "4|_4RDNWRT|7312|rmtax02|5"},
+    {"RateKind", kNew, "UPDATE rmtax01 SET tiZRtKb = 11", "-2|_4RDNWRT|6760||0"},
+    {"TotalRow", kDelete, "DELETE FROM rzan040", "4|_4RDNWRT|8406|rzan040|5"},
+    {"TaxLine", kDelete, "DELETE FROM rdskz01", "4|_4RDNWRT|3695|rdskz01|5"},
+    {"OneRow", kDelete, "UPDATE rdskf01 SET siZgyo = 3", "-444|_4RDNWRT|3421|rdskf01|6"},
+    {"TwoRows", kDelete, "UPDATE rdskf01 SET siZgyo = 4", "-444|_4RDNWRT|3339|rdskf01|6"},
+    {"LineCount", kDelete, "UPDATE rdskf01 SET siZgyo = 0", "-444|_4RDNWRT|3421|rdskf01|6"},
+    {"LineNumbers", kChange, "UPDATE rdskf01 SET sDgyo = '  1'", "-444|_4RDNWRT|3421|rdskf01|6"},
+};
+
+class DamageTest : public FailureTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamageTest, StopsTheNextVoucherThoughTheCachesAreWarm) {
+  images = {Sale(), Stored(Sale(), 1)};
+  ASSERT_EQ(WriteImages(), 0);
+  company.Execute(GetParam().sql);
+  request.kind = GetParam().kind;
+  EXPECT_EQ(Refusal(), GetParam().recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Company, DamageTest, testing::ValuesIn(kDamages),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(FailureTest, ANewNameOrFundKindDoesNotStopAVoucher) {
+  images.newVoucher = Wages();
+  company.Execute("UPDATE rmskm01 SET sSnNm = 'x', tiSkinKbnKr = 9, tiIsSkinCulcKr = 1");
+  ASSERT_EQ(WriteImages(), 0);
+  EXPECT_THAT(Select("tiSKbn, dcHsNk", "rmsgm02"), ElementsAre("9|-500"));
+}
+
+TEST_F(FailureTest, AnImageNeedsADateAndFromOneTo250Lines) {
+  images.newVoucher = Voucher({{}, {}});
+  EXPECT_EQ(Refusal(), "-2|_4RDNPRE|3955||0");
+  images.newVoucher = Wages();
+  images.newVoucher.sDateEra = {};
+  EXPECT_EQ(Refusal(), "-2|_4RDNPRE|3960||0");
+
+  images.newVoucher = Wages();
+  images.newVoucher.lines.resize(251, Wages().lines[0]);
+  EXPECT_EQ(Refusal(), "-2|_4RDNPRE|3950||0");
+  EXPECT_EQ(work.BuildLineGroups(images.newVoucher), -1);
+  work.Error().Clear();
+  images.newVoucher.lines.pop_back();
+  ASSERT_EQ(WriteImages(), 0);
+  EXPECT_EQ(company.One("SELECT count(*), max(tiBlno), max(sDgyo) FROM rdskf01"), "250|250|250");
+}
+
+TEST_F(FailureTest, ARequestThatMakesNoSenseIsRefused) {
+  const struct {
+    int kind;
+    int destination;
+    const char* recorded;
+  } cases[]{{7, 0, "-2|_4RDNWRT|1095||0"},
+            {0, 3, "-2|_4RDNPRE|3941||0"},
+            {1, 3, "-2|_4RDNWRT|1206||0"},
+            {3, 0, "-2|_4RDNWRT|1296||0"},
+            {0, 1, "-2|_4RDNWRT|285||0"}};  // The engine was opened for the journal.
+  images.newVoucher = Wages();
+  for (const auto& each : cases) {
+    request.kind = static_cast<VoucherKind>(each.kind);
+    request.destination = static_cast<Destination>(each.destination);
+    EXPECT_EQ(Refusal(), each.recorded);
+  }
+}
+
+TEST_F(FailureTest, NothingIsWrittenAfterAnErrorOrWithoutAConnectionOrOnceClosed) {
+  images.newVoucher = Wages();
+  work.Error().SetError(13, {"log", 1, "file", Operation::kFileWrite});
+  EXPECT_EQ(Refusal(), "13|log|1|file|102");
+  connection.Close();
+  EXPECT_EQ(Refusal(), "104|_4RDNWRT|204|BEGIN_TRAN|19");
+  Connect();
+  EXPECT_EQ(work.WriteDen(WriteMode::kClose, images, request, false, false), 0);
+  EXPECT_EQ(Refusal(), "-2|_4RDNWRT|285||0");
+}
+
+TEST_F(FailureTest, ABadColumnListIsShownAndReturned) {
+  images.newVoucher = Wages();
+  const std::vector<ExtraColumn> columns{{"note", 14, 2}};
+  work.SetExtraColumns({columns, "aa"}, {});
+  EXPECT_EQ(work.WriteDen(WriteMode::kWrite, images, request, true, false), 102);
+  EXPECT_THAT(Log(), HasSubstr("RDSKF01"));
+  EXPECT_FALSE(work.Error().HasError());
+  EXPECT_THAT(Select("*", "rdskf01"), IsEmpty());
+}
+
+TEST_F(FailureTest, EachCodeIsShownInItsOwnWords) {
+  const std::string place = "\r\n\r\nファイル名\t\t： CMN_FILE\\_4RDNWRT\r\n行番号\t\t： 2091";
+  const std::string unexpected = "予期せぬオペレーションが実行されました。" + place;
+  const std::string changed = "対象データが修正されたため処理を中断します。" + place +
+                              "\r\nデータ名\t\t： RMSKM01\r\n修正対象\t\t： 貸借区分フラグ";
+  const std::string gone = "対象データが既に修正または削除されています。";
+  const std::vector<std::pair<int, std::string>> cases{
+      {-1, "メモリ不足のため処理を実行できません。"},
+      {-2, unexpected},
+      {-3, changed},
+      {-22, "既に認証付与されている伝票に対して\r\n重複して認証を行おうとしました。"},
+      {-25, gone},
+      {-444, gone + "\r\n\r\n修正または削除を行うタイミングにより、このメッセージが\r\n表示される場"
+                    "合があります。"},
+      {0, ""},
+      {-14, ""},
+      {-23, ""}};
+  for (const auto& [code, text] : cases) {
+    Desktop().boxes.clear();
+    work.Error().Clear();
+    work.Error().SetError(code, {"CMN_FILE\\_4RDNWRT", 2091, "RMSKM01", Operation{-4}});
+    EXPECT_EQ(work.ShowError(), code == -23 ? 10018 : code);
+    EXPECT_EQ(Desktop().boxes.empty() ? "" : Desktop().boxes[0].text, text);
+  }
+  EXPECT_THAT(Log(),
+              AllOf(HasSubstr("予期せぬ"), HasSubstr("貸借区分フラグ"), Not(HasSubstr(gone))));
+}
+
+}  // namespace
+}  // namespace kiv::test

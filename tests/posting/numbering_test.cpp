@@ -1,0 +1,96 @@
+#include "CMN_FILE/posting/den_no_cache.h"
+#include "tests/posting/posting_test.h"
+
+namespace kiv::test {
+namespace {
+
+using testing::ElementsAre;
+
+using NumberingTest = PostingTest;
+
+TEST_F(NumberingTest, TheSettingsChooseTheNumberAndTheCounter) {
+  const struct {
+    std::uint8_t tiIsSsBn, tiIsDnBn, tiIsNo, tiIsYt;
+    const char* stored;
+    const char* number;
+    Rows advanced;
+  } cases[]{
+      {1, 0, 0, 4, "    41", "    42", {"0|0|4|64|    42"}},
+      {1, 0, 1, 4, "000041", "    42", {"0|4|4|64|    42"}},
+      {1, 1, 1, 3, "    41", "    42", {"1|0|0|0|    42"}},
+      {1, 0, 0, 0, "999999", "     1", {"0|0|4|64|     1"}},
+      {0, 0, 0, 0, "000041", "   500", {"0|0|4|64|   500"}},
+      {0, 0, 0, 0, "000600", "   500", {}},
+      {1, 2, 0, 0, "    41", "   500", {}},
+  };
+  DenImage voucher = Wages();
+  voucher.sDno = "500";
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    const std::string stored = std::string("'") + each.stored + "'";
+    company.Execute("UPDATE rinfsf5 SET sDno = " + stored);
+    request.tiIsSsBn = each.tiIsSsBn;
+    request.tiIsDnBn = each.tiIsDnBn;
+    request.tiIsNo = each.tiIsNo;
+    voucher.tiIsYt = each.tiIsYt;
+    ASSERT_EQ(WriteNew(voucher), 0);
+    EXPECT_EQ(images.newVoucher.sDno.view(), each.number);
+    EXPECT_EQ(company.Query("SELECT * FROM rinfsf5 WHERE sDno != " + stored), each.advanced);
+  }
+}
+
+TEST_F(NumberingTest, ZeroPaddedSerialsDoNotRepeat) {
+  company.Execute(
+      "UPDATE rinfsf0 SET sAtno = '0000000100', sAtnoK = '0000000007';"
+      "UPDATE rinfsf4 SET sZevAtno = '0000000041'");
+  DenImage voucher = Purchase();
+  for (const char* ownSerial : {"", "0000000007", "0000000050", "0000000000"}) {
+    voucher.sZevAtno = ownSerial;
+    ASSERT_EQ(WriteNew(voucher), 0);
+  }
+  EXPECT_THAT(Select("sSatno, sAtno, sZevAtno", "rdskf01 WHERE sDgyo = '  2'"),
+              ElementsAre("101|102|42", "103|104|0000000007", "105|106|0000000050", "107|108|51"));
+  EXPECT_EQ(company.One("SELECT sAtno, sAtnoK, sZevAtno FROM rinfsf0, rinfsf4"),
+            "       108|0000000007|        51");
+}
+
+TEST_F(NumberingTest, TheClosingClassFollowsThePeriod) {
+  using enum PeriodKind;
+  for (const auto& [date, kind] : {std::pair("2024 4 1", kOpening),
+                                   {"2024 630", kClosing},
+                                   {"2024 930", kClosing},
+                                   {"2025 331", kOrdinary},
+                                   {"2025 331", kClosing}}) {
+    DenImage voucher = Voucher({{{5210, 1}, {1110, 1}}}, Date(date));
+    voucher.tiMonthKbn = kind;
+    ASSERT_EQ(WriteNew(voucher), 0);
+  }
+  EXPECT_THAT(Select("tiKsn", "rdskf01"), ElementsAre("0", "1", "2", "3", "4"));
+}
+
+TEST_F(NumberingTest, TheCacheCountsInMemoryOnly) {
+  CDenNoCache cache;
+  const auto load = [&] {
+    return cache.Load(connection, OpenOptions::kReadOnly, OpenType::kSnapshot, LockHint::kNoLock);
+  };
+  ASSERT_TRUE(load());
+  const NumberSeries july{1, 0, 4, PeriodKind::kOrdinary};
+  const NumberSeries march{1, 0, 12, PeriodKind::kClosing};
+  const NumberSeries unknown{0, 0, 4, PeriodKind::kClosing};
+  EXPECT_TRUE(cache.SetNumber(1, july));
+  EXPECT_TRUE(cache.DecrementNumber(march));
+  EXPECT_EQ(cache.GetNumber(july), 999999);
+  EXPECT_FALSE(cache.DecrementNumber(unknown));
+  EXPECT_EQ(cache.GetNumber(unknown), -1);
+  ASSERT_TRUE(load());
+  EXPECT_EQ(cache.GetNumber(july), 0);
+
+  company.Execute("DELETE FROM rinfsf5");
+  EXPECT_FALSE(load());
+  EXPECT_EQ(cache.Error().code, 4);
+  EXPECT_EQ(cache.Error().line, 366);
+  EXPECT_EQ(cache.GetNumber(july), -1);
+}
+
+}  // namespace
+}  // namespace kiv::test

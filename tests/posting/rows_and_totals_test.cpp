@@ -1,0 +1,288 @@
+#include <cmath>
+#include <random>
+
+#include "tests/posting/posting_test.h"
+
+namespace kiv::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+constexpr char kSite401[] = "0000100100";
+constexpr char kSite403[] = "0000123405";
+
+using RowsTest = PostingTest;
+
+TEST_F(RowsTest, APaymentWithTaxIncludedFillsEveryColumn) {
+  DenImage voucher = Voucher(
+      {{{5110, 11000, 1000, 10, 1}, {1120, 11000, 0, 0, 2}, kSite401, "  0012", " 00000001"}});
+  voucher.tiIsDk = 2;
+  voucher.tiIsEk = 5;
+  voucher.tiIsYt = 3;
+  voucher.tiIsMk = 11;
+  voucher.lines[0].tiIsFsn = 2;
+  voucher.lines[0].sHyuNo = "77";
+  voucher.lines[0].sTk = Cp932("能's");
+  request.tiIsKoBcd = 1;
+  ASSERT_EQ(WriteNew(voucher), 0);
+
+  const auto pad = [](const std::string& text, std::size_t blanks) {
+    return text + std::string(blanks, ' ') + '|';
+  };
+  EXPECT_EQ(company.One("SELECT * FROM rdskf01"),
+            "4|" + pad("", 8) + pad("", 40) +
+                "0|0|         401|       503|       601|0000000077|"
+                "       301|       113|       204|       300|       102|       202|"
+                "10000|11000|11000|11000|2|0|1|0|3|3|11|0|"
+                "1|2024 7 1|     1|         1|  1|         1|1|" +
+                pad("能's", 36) + "1|1|1|1|2|5|3|11|2|1|" +
+                "2024 7 5|        |2024 7 5||1|          | 9 5 7|      | 9 5 7|250|" +
+                pad("Suzuki", 30) + pad("", 36) + pad("Suzuki", 30) +
+                "         1|        |      |0|" + pad("", 36) + "          |64|4");
+  EXPECT_THAT(
+      Select("*", "rdskz01"),
+      ElementsAre("0|0|401|503|601|0000000077|301|106|300||1|202471|1|1|1|113|102|1000|0|64|4"));
+  EXPECT_THAT(Select("*", "rzan01t"), ElementsAre("301|113|204|401|503|601|4|64|10000|0|11000|0",
+                                                  "301|106|1106|401|503|601|4|64|1000|0|0|0",
+                                                  "300|102|202|401|503|601|4|64|0|11000|0|11000"));
+  EXPECT_THAT(Select("*", "rmsgm02"), ElementsAre("301|11|4|64|10000|11000", "301|16|4|64|1000|0"));
+  EXPECT_THAT(Select("*", "rmtax11"), ElementsAre("1|0|4|64|10000|1000|0|0"));
+  EXPECT_THAT(Select("*", "rmtax12"), IsEmpty());
+  EXPECT_THAT(Select("*", "rzan040"), IsEmpty());
+  EXPECT_THAT(Select("*", "rinfsf0"), ElementsAre("1|0|0|0"));
+  EXPECT_THAT(Select("*", "rinfsf4"), ElementsAre("1"));
+  EXPECT_THAT(Select("*", "rinfsf5 WHERE sDno + 0"), ElementsAre("0|0|4|64|1"));
+  EXPECT_THAT(Select("sNkBncd, sNkSncd, sNkHncd, sSkBncd, sSkSncd, sSkHncd", "rinfsf1"),
+              ElementsAre("300|101|1101|300|102|202"));
+}
+
+TEST_F(RowsTest, TheLocksComeFirstAndNoStatementIsSpare) {
+  const DenImage voucher = Voucher({{{5210, 500}, {1110, 200}}, {{}, {1110, 300}}});
+  request.copyOption = CopyOption::kAlsoSecondary;
+  databases.TakeTrace();
+  ASSERT_EQ(WriteNew(voucher), 0);
+
+  const Rows trace = databases.TakeTrace();
+  std::string steps;
+  for (const std::string& sql : trace) {
+    const std::size_t table = sql.find("[dbo].[");
+    const std::size_t end = sql.find(']', table + 7);
+    if (table == std::string::npos) {
+      steps += sql + ' ';
+    } else if (sql.compare(end + 1, 10, "(TABLOCKX)") == 0) {
+      steps += sql.substr(table + 7, end - table - 7) + ' ';
+    } else {
+      steps += sql.substr(0, 6) + ' ';
+    }
+  }
+  EXPECT_EQ(steps,
+            "BEGIN rtran01 rmhead1 rinfsf0 rinfsf1 rinfsf4 rinfsf5 "
+            "rmskm01 rmhjm01 rmbnm01 rmgnb10 rmkos10 rmgys10 rmsgm02 rzan01t rzan040 rdskf0j "
+            "rmtax01 rmtax02 rmtax03 rmtax11 rmtax12 rdskf01 rlog01d rdskz01 rlog01z "
+            // The settings, with one count of the accounts.
+            "rmhead1 rinfsf0 rinfsf1 rinfsf4 rmtax03 rinfsf5 rmbnm01 SELECT rmskm01 "
+            "rmskm01 rmskm01 rmhjm01 rmhjm01 rmgnb10 "
+            // Each master of the lines once.
+            "rmskm01 rmhjm01 rmbnm01 rmskm01 rmhjm01 rmgnb10 rmkos10 rmgys10 "
+            "rdskf01 INSERT rdskf01 INSERT rinfsf0 UPDATE rinfsf1 rinfsf4 UPDATE rinfsf5 UPDATE "
+            "rzan01t INSERT rzan01t INSERT rmsgm02 INSERT "
+            "rdskf0j INSERT rdskf0j INSERT rinfsf0 UPDATE rinfsf1 rinfsf4 rinfsf5 COMMIT ");
+  EXPECT_THAT(trace, Contains(EndsWith(" WHERE ( sBnNcd = '       300' ) AND ( tiSKbn = 13 ) AND "
+                                       "( tiMonth = 4 ) AND ( tiMonthKbn = 64 ) ")));
+  EXPECT_THAT(trace, Contains(EndsWith(" WHERE  ( tiIsDnBn = 0 ) AND  ( tiDnYt = 0 ) AND  "
+                                       "( tiMonth = 4 ) AND   ( tiMonthKbn = 64 ) ")));
+}
+
+struct WorkedVoucher {
+  const char* name;
+  std::vector<Line> lines;
+  /// For each side sundry, account, net, gross and fund kind; then group, sides, form and tax mark.
+  Rows journal;
+  Rows taxLines{};  ///< Line; for each side tax account and tax.
+  /// Department, account, sub-account, job site; net debit and credit; gross debit and credit.
+  Rows balances;
+  Rows funds{};     ///< Department, fund kind, net, gross.
+  Rows tax11{};     ///< Class; net and tax at the new rate, and at the old.
+  Rows tax12{};     ///< The same with the business kind.
+  Rows receipts{};  ///< Job site, class, department, amount.
+};
+
+const std::vector<WorkedVoucher> kWorkedVouchers{
+    {.name = "SaleWithTaxOnTopPartlyReceived",
+     .lines = {{{1120, 30000, 0, 0, 2},
+                {4110, 100000, 10000, 20, 0, TaxCalculation::kOnTop},
+                kSite401},
+               {{1210, 80000, 0, 20}, {}, kSite401}},
+     .journal = {"0|102|30000|30000|0|0|112|100000|110000|1|1|2|1|1|1",
+                 "0|103|80000|80000|2|1|112|0|0|0|1|2|1|1|0"},
+     .taxLines = {"1||0|109|10000"},
+     .balances = {"300|102|202|401|30000|0|30000|0", "302|112|1112|401|0|100000|0|110000",
+                  "302|109|1109|401|0|10000|0|0", "302|103|1103|401|80000|0|80000|0"},
+     .funds = {"302|1|30000|30000"},
+     .tax11 = {"2|100000|10000|0|0"},
+     .tax12 = {"2|3|100000|10000|0|0"},
+     .receipts = {"401|1|302|-80000"}},
+    {.name = "OldRateTaxAccountAndRefund",
+     .lines = {{{6120, 1080, 80}, {2110, 1080}},
+               {{1410, 50}, {1110, 50}},
+               {{4110, 2200, 200}, {1110, 2200}}},
+     .journal = {"0|117|1000|1080|0|0|107|1080|1080|0|1|1|1|0|1",
+                 "0|106|50|50|16|0|101|50|50|0|2|1|1|2|1",
+                 "0|112|2000|2200|1|0|101|2200|2200|0|3|1|1|1|1"},
+     .taxLines = {"1|106|80||0", "2|106|50||0", "3|109|200||0"},
+     .balances = {"300|117|1117|400|1000|0|1080|0", "300|106|1106|400|130|0|50|0",
+                  "300|107|1107|400|0|1080|0|1080", "300|101|1101|400|0|2250|0|2250",
+                  "300|112|1112|400|2000|0|2200|0", "300|109|1109|400|200|0|0|0"},
+     .funds = {"300|16|50|50", "300|1|-2000|-2200", "300|4|-200|0"},
+     .tax11 = {"3|0|0|1000|80", "1|0|50|0|0", "2|-2000|-200|0|0"},
+     .tax12 = {"2|3|-2000|-200|0|0"}},
+    {.name = "SeveralFundsAgainstSeveralSides",
+     .lines = {{{1110, 300}, {1210, 600, 0, 10}, kSite403},
+               {{1120, 700}, {2210, 400, 0, 20}, kSite403},
+               {{1110, 100}, {1120, 70}},
+               {{5210, 50, 0, 30}, {1120, 80}},
+               {{1110, 5}, {1120, 5}}},
+     .journal = {"0|101|300|300|0|0|103|600|600|2|1|2|2|1|0",
+                 "0|102|700|700|0|0|108|400|400|3|1|2|2|1|0",
+                 "0|101|100|100|0|0|102|70|70|0|3|2|2|1|0",
+                 "0|114|50|50|13|0|102|80|80|0|3|2|2|1|0", "0|101|5|5|0|0|102|5|5|0|5|1|1|2|0"},
+     .balances = {"300|101|1101|403|300|0|300|0", "301|103|1103|403|0|600|0|600",
+                  "300|102|1102|403|700|0|700|0", "302|108|1108|403|0|400|0|400",
+                  "300|101|1101|400|105|0|105|0", "300|102|1102|400|0|155|0|155",
+                  "303|114|1114|400|50|0|50|0"},
+     // The cash of the third line has only funds opposite it, and books nothing.
+     .funds = {"302|8|1000|1000", "303|20|150|150"},
+     .receipts = {"403|1|301|600", "403|2|302|400"}},
+    {.name = "ReceiptsNetOffWithinTheirBlockOnly",
+     .lines = {{{1220, 500}, {2210, 800}, kSite401},
+               {{1110, 300}, {}, kSite401},
+               {{1210, 100}, {3110, 100}, kSite401}},
+     .journal = {"0|104|500|500|2|0|108|800|800|3|1|2|1|1|0",
+                 "0|101|300|300|0|1|108|0|0|0|1|2|1|1|0",
+                 "0|103|100|100|0|0|110|100|100|0|3|1|1|2|0"},
+     .balances = {"300|104|1104|401|500|0|500|0", "300|108|1108|401|0|800|0|800",
+                  "300|101|1101|401|300|0|300|0", "300|103|1103|401|100|0|100|0",
+                  "300|110|1110|401|0|100|0|100"},
+     .funds = {"300|3|300|300"},
+     .receipts = {"401|2|300|300", "401|1|300|-100"}},
+    {.name = "EmptyLinesJoinTheirNeighboursOrAreDropped",
+     .lines = {{}, {{5210, 70}, {2110, 70}}, {}, {{}, {1110, 30}}, {{6130, 30}, {}}, {}},
+     .journal = {"1|114|0|0|0|1|107|0|0|0|1|1|1|2|0", "0|114|70|70|0|0|107|70|70|0|1|1|1|2|0",
+                 "1|114|0|0|0|1|107|0|0|0|1|1|1|2|0", "1|118|0|0|0|0|101|30|30|0|4|1|1|2|0",
+                 "0|118|30|30|15|1|101|0|0|0|4|1|1|2|0"},
+     .balances = {"300|114|1114|400|70|0|70|0", "300|107|1107|400|0|70|0|70",
+                  "300|118|1118|400|30|0|30|0", "300|101|1101|400|0|30|0|30"},
+     .funds = {"300|15|30|30"},
+     .tax11 = {"4|30|0|0|0"}},
+    {.name = "UnbalancedIsOneGroupThatMovesNoFunds",
+     .lines = {{{5210, 10}, {1110, 10}}, {{5210, 7}, {}}},
+     .journal = {"0|114|10|10|13|0|101|10|10|0|1|0|0|1|0", "0|114|7|7|13|1|101|0|0|0|1|0|0|1|0"},
+     .balances = {"300|114|1114|400|17|0|17|0", "300|101|1101|400|0|10|0|10"}},
+};
+
+class WorkedVoucherTest : public PostingTest, public testing::WithParamInterface<WorkedVoucher> {};
+
+TEST_P(WorkedVoucherTest, GivesItsRowsAndComesOffAgain) {
+  const WorkedVoucher& expected = GetParam();
+  DenImage voucher = Voucher(expected.lines);
+  voucher.groups = {{7, 300, {}}};  // The writer must not rely on them.
+  ASSERT_EQ(WriteNew(voucher), 0);
+
+  EXPECT_EQ(Select("tiIsSysKr, sKrSncd, dcKinKrNk, dcKinKrKm, tiSKbnKr,"
+                   "tiIsSysKs, sKsSncd, dcKinKsNk, dcKinKsKm, tiSKbnKs,"
+                   "tiBlno, tiKrBl, tiKsBl, tiIsSyoku, tiIsSz",
+                   "rdskf01"),
+            expected.journal);
+  EXPECT_EQ(Select("sDgyo, sKrSzSncd, dcSzKinKr, sKsSzSncd, dcSzKinKs", "rdskz01"),
+            expected.taxLines);
+  EXPECT_EQ(
+      Select("sBnNcd, sSnNcd, sHjNcd, sGnNcd, dcHsNkKr, dcHsNkKs, dcHsKmKr, dcHsKmKs", "rzan01t"),
+      expected.balances);
+  EXPECT_EQ(Select("sBnNcd, tiSKbn, dcHsNk, dcHsKm", "rmsgm02"), expected.funds);
+  const std::string taxAmounts = "dcNewKnNk, dcNewKnZei, dcOldKnNk, dcOldKnZei";
+  EXPECT_EQ(Select("tiZKbn," + taxAmounts, "rmtax11"), expected.tax11);
+  EXPECT_EQ(Select("tiZKbn, tiJKbn," + taxAmounts, "rmtax12"), expected.tax12);
+  EXPECT_EQ(Select("sGnNcd, tiIsProcess, sBnNcd, dcNyuKin", "rzan040"), expected.receipts);
+
+  // The old image is right in nothing but the serial: what comes off is what was stored.
+  const DenImage other = Voucher({{{4110, 9, 1}, {6110, 9, 1}}}, Date("2025 1 6"));
+  ASSERT_EQ(Write(VoucherKind::kDelete, {}, Stored(other, 1)), 0) << Recorded();
+  EXPECT_THAT(company.Query("SELECT * FROM rdskf01; SELECT * FROM rdskz01"), IsEmpty());
+  EXPECT_THAT(NonZeroTotals(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, WorkedVoucherTest, testing::ValuesIn(kWorkedVouchers),
+                         [](const auto& test) { return test.param.name; });
+
+class RandomVouchersTest : public PostingTest {
+ protected:
+  template <typename T>
+  T Pick(std::initializer_list<T> choices) {
+    return choices.begin()[random() % choices.size()];
+  }
+
+  Leg RandomLeg(double gross) {
+    Leg leg{Pick({1110, 1120, 1210, 1220, 1410, 2110, 2210, 2310, 4110, 5110, 6120, 6130}), gross,
+            0, Pick({0, 10, 20})};
+    if (leg.account == 4110 || leg.account == 5110 || leg.account == 6120) {
+      leg.tax = std::trunc(gross / 11);
+      leg.calculation = Pick({TaxCalculation::kIncluded, TaxCalculation::kOnTop});
+      if (leg.calculation == TaxCalculation::kOnTop) leg.amount -= leg.tax;
+    }
+    return leg;
+  }
+
+  DenImage RandomVoucher() {
+    std::vector<Line> lines(1 + random() % 6);
+    double debitsLessCredits = 0;
+    for (Line& line : lines) {
+      const double debit = Pick({0, 0, 1100, 1100, 2345, 999'999'999, -770});
+      debitsLessCredits += debit;
+      const double credit =
+          &line == &lines.back() ? debitsLessCredits : Pick({0.0, 1100.0, debitsLessCredits});
+      debitsLessCredits -= credit;
+      if (debit != 0 || &line == &lines.front()) line.debit = RandomLeg(debit);
+      if (credit != 0) line.credit = RandomLeg(credit);
+      line.site = Pick<const char*>({"", kSite401, kSite403});
+    }
+    return Voucher(lines, Date(Pick({"2024 930", "202410 1"})));
+  }
+
+  std::mt19937 random{20240401};
+};
+
+TEST_F(RandomVouchersTest, KeepTheBooksBalancedAndLeaveNothingBehind) {
+  std::vector<DenImage> stored;
+  int nextSerial = 1;
+  const auto step = [&](VoucherKind kind) {
+    DenImage old;
+    if (kind != VoucherKind::kNew) {
+      std::swap(stored[random() % stored.size()], stored.back());
+      old = stored.back();
+      stored.pop_back();
+    }
+    const DenImage voucher = RandomVoucher();
+    ASSERT_EQ(Write(kind, voucher, old), 0) << Recorded();
+    if (kind != VoucherKind::kDelete) {
+      stored.push_back(Stored(voucher, nextSerial));
+      nextSerial += static_cast<int>(voucher.siZgyo);
+    }
+    ASSERT_EQ(company.One("SELECT total(dcHsNkKr - dcHsNkKs), total(dcHsKmKr)"
+                          " - (SELECT total(dcKinKrKm) FROM rdskf01) FROM rzan01t"),
+              "0.0|0.0");
+  };
+
+  using enum VoucherKind;
+  for (int i = 0; i < 120 && !HasFailure(); ++i) {
+    step(stored.empty() ? kNew : Pick({kNew, kNew, kChange, kDelete}));
+  }
+  while (!stored.empty() && !HasFailure()) step(kDelete);
+  EXPECT_THAT(NonZeroTotals(), IsEmpty());
+  EXPECT_THAT(company.Query("SELECT * FROM rdskf01; SELECT * FROM rdskz01"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kiv::test

@@ -1,0 +1,181 @@
+#include "tests/posting/posting_test.h"
+
+namespace kiv::test {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using enum VoucherKind;
+
+constexpr char kEntry[] = "sNdate, sNtime, sNUserNm";
+constexpr char kChanged[] = "sAdate, sAtime, sAUserNm";
+constexpr char kLatest[] = "sEdate, sEtime, sEUserNm";
+constexpr char kAuthorised[] = "tiIsProof, sPdate, sPtime, sPUserNm";
+
+DenImageStamp StampOf(const char* date, const char* user) {
+  return {ToEraDate(Date(date), {}).value(), Time("083009"), FixedText<36>(user)};
+}
+
+class VoucherKindsTest : public PostingTest {
+ protected:
+  /// Returns the voucher, which awaits authorisation with a note on each line.
+  DenImage Submit() {
+    company.Execute("UPDATE rmhead1 SET tiIsProof = 1");
+    request.destination = Destination::kAwaitingAuthorisation;
+    AddNotes("aabb", "");
+    EXPECT_EQ(WriteNew(Purchase()), 0);
+    work.SetExtraColumns({notes, ""}, {notes, ""});
+    DenImage voucher = Stored(images.newVoucher, 1);
+    voucher.entryStamp = StampOf("2024 7 2", "Sato");
+    return voucher;
+  }
+
+  void AddNotes(std::string_view journal, std::string_view taxLines) {
+    for (const std::string table : {"rdskf01", "rdskf0k", "rlog01d", "rdskz01", "rlog01z"}) {
+      company.Execute("ALTER TABLE " + table + " ADD note TEXT DEFAULT 'none'");
+    }
+    work.SetExtraColumns({notes, journal}, {notes, taxLines});
+  }
+
+  const std::vector<ExtraColumn> notes{{"note", 7, 2}};
+};
+
+TEST_F(VoucherKindsTest, ChangeAndDeleteKeepEveryVersionInTheHistory) {
+  AddNotes("aabb", "ccdd");
+  ASSERT_EQ(WriteNew(Purchase()), 0);
+  const DenImage first = Stored(images.newVoucher, 1);
+  const Rows taxLines = Select("*", "rdskz01");
+  EXPECT_THAT(Select("sDgyo, note", "rdskz01"), ElementsAre("2|dd"));
+
+  DenImage second = Wages();
+  second.sDno = first.sDno;
+  second.sZevAtno = first.sZevAtno;
+  second.entryStamp = StampOf("2024 7 2", "Sato");
+  Desktop().now = {2024, 7, 8, 10, 0, 0};
+  request.userName = "Ito";
+  work.SetExtraColumns({notes, "ee"}, {notes, ""});
+  ASSERT_EQ(Write(kChange, second, first), 0);
+  EXPECT_THAT(Select("sAtno, sPreAtno, sZevAtno, sDno, note", "rdskf01"),
+              ElementsAre("3|1|1|1|ee"));
+  EXPECT_THAT(Select(kEntry, "rdskf01"), ElementsAre("202472|8309|Sato"));
+  EXPECT_THAT(Select(kChanged, "rdskf01"), ElementsAre("202478|1000|Ito"));
+  EXPECT_EQ(Select(kLatest, "rdskf01"), Select(kChanged, "rdskf01"));
+  EXPECT_EQ(Select("*", "rlog01z"), taxLines);
+  EXPECT_THAT(Select("sSnNcd, dcHsNkKr, dcHsNkKs", "rzan01t"),
+              ElementsAre("116|0|0", "101|0|500", "106|0|0", "114|500|0"));
+
+  Desktop().now = {2024, 7, 9, 11, 0, 0};
+  request.userName = "Mori";
+  ASSERT_EQ(Write(kDelete, {}, Stored(second, 3)), 0);
+  EXPECT_THAT(
+      Select("sAtno, tiIsDelEk, sNdate, sNUserNm, sAdate, sAUserNm, sEUserNm, note", "rlog01d"),
+      ElementsAre("1|100|202475|Suzuki|202478|Ito|Ito|aa", "2|100|202475|Suzuki|202478|Ito|Ito|bb",
+                  "3|200|202478|Ito|202479|Mori|Mori|ee"));
+}
+
+TEST_F(VoucherKindsTest, OnlyACompanyWithHistoryKeepsCopiesAndLinksReversals) {
+  ASSERT_EQ(WriteNew(Purchase()), 0);
+  ASSERT_EQ(Write(kReversal, Wages(), Stored({}, 1)), 0);
+  company.Execute("UPDATE rmhead1 SET tiIsRireki = 0");
+  ASSERT_EQ(Write(kReversal, Wages(), Stored({}, 1)), 0);
+  ASSERT_EQ(Write(kChange, Wages(), Stored({}, 1)), 0);
+  EXPECT_THAT(Select("sAtno, sDno, sAkaAtno, sPreAtno", "rdskf01"),
+              ElementsAre("3|2|0000000001|", "4|3||", "5|0||1"));
+  EXPECT_THAT(company.Query("SELECT * FROM rlog01d; SELECT * FROM rlog01z"), IsEmpty());
+  EXPECT_THAT(Select("sNdate", "rdskf01 WHERE sAtno + 0 = 5"), ElementsAre(""));
+}
+
+TEST_F(VoucherKindsTest, AnAuthorisationLocksAVoucherUntilItIsWithdrawn) {
+  const DenImage voucher = Submit();
+  EXPECT_THAT(company.Query("SELECT * FROM rdskf01; SELECT * FROM rdskz01; SELECT * FROM rzan01t"),
+              IsEmpty());
+  EXPECT_THAT(Select("*", "rinfsf0"), ElementsAre("0|2|0|0"));
+
+  ASSERT_EQ(Write(kAuthorise, voucher), 0);
+  EXPECT_THAT(Select(kAuthorised, "rdskf0k"),
+              ElementsAre("1|202475|957|Suzuki", "1|202475|957|Suzuki"));
+  EXPECT_EQ(Write(kAuthorise, voucher), -22);
+  EXPECT_EQ(Write(kDelete, {}, voucher), -23);
+
+  ASSERT_EQ(Write(kWithdrawAuthorisation, voucher), 0);
+  EXPECT_THAT(Select(kAuthorised + std::string(", note"), "rdskf0k"),
+              ElementsAre("0||||aa", "0||||bb"));
+  ASSERT_EQ(Write(kDelete, {}, voucher), 0);
+  EXPECT_THAT(company.Query("SELECT * FROM rdskf0k; SELECT * FROM rlog01d"), IsEmpty());
+
+  EXPECT_EQ(Write(kAuthorise, voucher), -24);
+  EXPECT_EQ(Write(kWithdrawAuthorisation, voucher), -25);
+  EXPECT_EQ(Write(kDelete, {}, voucher), -444);
+  EXPECT_EQ(Recorded(), "-444|_4RDNWRT|3318|rdskf0k|0");
+}
+
+TEST_F(VoucherKindsTest, AuthoriseAndPostMovesAVoucherWithItsAdditionalValues) {
+  const DenImage voucher = Submit();
+  ASSERT_EQ(Write(kAuthoriseAndPost, voucher, voucher), 0);
+  EXPECT_THAT(Select("*", "rdskf0k"), IsEmpty());
+  EXPECT_THAT(Select("sDno, sZevAtno, sPreAtno, note", "rdskf01"),
+              ElementsAre("1|1||aa", "1|1||bb"));
+  EXPECT_THAT(Select(kAuthorised, "rdskf01"), Each("0|202475|957|Suzuki"));
+  EXPECT_THAT(Select(kChanged, "rdskf01"), Each("||"));
+  EXPECT_THAT(Select(kLatest, "rdskf01"), Each("202472|8309|Sato"));
+  EXPECT_THAT(Select("*", "rmtax11"), ElementsAre("1|0|4|64|1000|100|0|0"));
+}
+
+TEST_F(VoucherKindsTest, ThePrivilegedCallerPostsAnAuthorisedVoucherUnderItsOwnStamps) {
+  DenImage voucher = Submit();
+  ASSERT_EQ(Write(kAuthorise, voucher), 0);
+  voucher.changeStamp = StampOf("2024 7 3", "Ito");
+  voucher.authorisationStamp = StampOf("2024 7 4", "Mori");
+  voucher.sAkaAtno = "        77";
+  request.callerId = kPrivilegedCaller;
+  request.destination = Destination::kJournal;
+  ASSERT_EQ(Write(kChange, voucher, voucher), 0);
+  EXPECT_THAT(Select("*", "rdskf0k"), IsEmpty());
+  EXPECT_THAT(Select(kLatest, "rdskf01"), Each("202473|8309|Ito"));
+  EXPECT_THAT(Select(kAuthorised, "rdskf01"), Each("0|202474|8309|Mori"));
+
+  // Its next voucher keeps its own number, and inherits no values from the one before.
+  images = {Wages(), {}};
+  images.newVoucher.sDno = "123";
+  request.kind = kNew;
+  ASSERT_EQ(WriteImages(), 0);
+  EXPECT_THAT(Select("sDno, sAkaAtno, note", "rdskf01"),
+              ElementsAre("1|77|aa", "1|77|bb", "123||none"));
+}
+
+TEST_F(VoucherKindsTest, TheSecondaryJournalTakesCopiesWithoutJobCodesOrTotals) {
+  DenImage voucher = Voucher({{{5210, 500}, {1110, 500}, "0000100100", "  0012", " 00000001"}});
+  voucher.sRcd = "R1";
+  voucher.sRnm = "Monthly";
+  voucher.lines[0].sHyuNo = "5";
+  request.copyOption = CopyOption::kAlsoSecondary;
+  ASSERT_EQ(WriteNew(voucher), 0);
+  const std::string columns = "sAtno, sDno, sZevAtno, sRcd, sRnm, sGnNcd, sKnNcd, sLnNcd, sHyuNo";
+  EXPECT_THAT(Select(columns, "rdskf01"), ElementsAre("1|1|1|||401|503|601|0000000005"));
+  EXPECT_THAT(Select(columns, "rdskf0j"), ElementsAre("1|1||R1|Monthly|400|500|600|0000000000"));
+  EXPECT_EQ(images.newVoucher.sDno.view(), "     1");
+  EXPECT_EQ(images.newVoucher.sZevAtno.view(), "         1");
+
+  const Rows totals = NonZeroTotals();
+  request.copyOption = CopyOption::kOnlySecondary;
+  ASSERT_EQ(Write(kDelete, voucher, Stored(voucher, 1)), 0);
+  request.copyOption = CopyOption::kNone;
+  request.destination = Destination::kSecondaryJournal;
+  ASSERT_EQ(Write(kChange, voucher, Stored(voucher, 1)), 0);
+  EXPECT_THAT(Select("sAtno", "rdskf0j"), ElementsAre("2", "3"));
+  EXPECT_THAT(Select("*", "rdskf01"), SizeIs(1));
+  EXPECT_THAT(Select("*", "rinfsf5 WHERE sDno + 0"), ElementsAre("0|0|4|64|1"));
+  EXPECT_EQ(NonZeroTotals(), totals);
+}
+
+TEST_F(VoucherKindsTest, TheLogTableOptionWritesIntoTheHistoryTable) {
+  request.intoLogTable = true;
+  ASSERT_EQ(WriteNew(Wages()), 0);
+  EXPECT_THAT(Select("*", "rdskf01"), IsEmpty());
+  EXPECT_THAT(Select("sAtno", "rlog01d"), ElementsAre("1"));
+}
+
+}  // namespace
+}  // namespace kiv::test
