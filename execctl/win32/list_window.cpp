@@ -8,6 +8,7 @@
 
 #include "execctl/win32/my_list_ctrl.h"
 #include "execctl/win32/resource.h"
+#include "platform/win32/dialogs.h"
 
 namespace kiv {
 namespace {
@@ -122,15 +123,6 @@ void ListDialog::Place(int control, const RECT& pixels) const {
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
-/// This library, which holds the template, and not the host's program.
-HMODULE OwnModule() {
-  HMODULE module = nullptr;
-  GetModuleHandleExA(
-      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-      reinterpret_cast<LPCSTR>(&OwnModule), &module);
-  return module;
-}
-
 }  // namespace
 
 bool ShowListWindow(const ListContent& content) {
@@ -139,7 +131,7 @@ bool ShowListWindow(const ListContent& content) {
   ListDialog dialog(content);
   // The owner is what makes the dialog modal: Windows disables it meanwhile.
   const INT_PTR result =
-      DialogBoxParamA(OwnModule(), MAKEINTRESOURCEA(IDD_EXEC_CTRL), GetActiveWindow(),
+      DialogBoxParamA(platform::ThisModule(), MAKEINTRESOURCEA(IDD_EXEC_CTRL), GetActiveWindow(),
                       ListDialog::Procedure, reinterpret_cast<LPARAM>(&dialog));
   return result == IDOK || result == IDCANCEL;
 }

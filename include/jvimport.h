@@ -1,0 +1,122 @@
+/* jvimport: imports journal vouchers from a text file into a company database.
+ *
+ * Texts are NUL-terminated and in code page 932; an absent (NULL) text counts as empty. The library
+ * keeps no pointer after a call. It takes no lock: a process must run one import at a time. The
+ * password of the database administrator is the environment variable KIV_DB_PASSWORD. */
+#ifndef JVIMPORT_H
+#define JVIMPORT_H
+
+#include "kiv_host.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* What a call returns. Whatever it is, the vouchers counted as accepted stay written, and no
+ * voucher is ever written in part. */
+enum {
+  /* Every line of the file was accepted or rejected; perhaps all were rejected. */
+  JVIMPORT_OK = 0,
+  JVIMPORT_ERROR_LOG_NOT_RESERVED = 1, /* Nothing was imported. */
+  JVIMPORT_ABORTED = 3,                /* The user pressed the abort button. */
+  /* A database or file failure stopped the import, or a needed argument is absent. */
+  JVIMPORT_FAILED = 100,
+  JVIMPORT_NOT_CONNECTED = 101,
+  JVIMPORT_BAD_COLUMN_LIST = 102,
+  JVIMPORT_COMPANY_UNREADABLE = 103,
+  JVIMPORT_LOG_FILE = 3102,    /* A log file has no valid path or cannot be created. */
+  JVIMPORT_IMPORT_FILE = 3103, /* The import file has no valid path or cannot be read. */
+  JVIMPORT_BAD_USER_NAME = 3202,
+  JVIMPORT_OUT_OF_MEMORY = 5001,
+  JVIMPORT_DATA_VERSION = 5003, /* The company's data version is not 31. */
+  JVIMPORT_BAD_NUMBER_OPTION = 10013,
+  JVIMPORT_FILE_FORMAT = 10014 /* The file does not begin with a voucher. */
+};
+
+/* Which log files to create; any other value creates none. Existing files are emptied. */
+enum {
+  JVIMPORT_LOG_ERRORS = 0,              /* .001: rejected vouchers, each after its message. */
+  JVIMPORT_LOG_ERRORS_AND_ACCEPTED = 1, /* Also .002: the lines of the accepted vouchers. */
+  JVIMPORT_LOG_ERRORS_AND_REJECTED = 2, /* Also .003: the rejected lines, to correct and import. */
+  JVIMPORT_LOG_ALL = 3
+};
+
+/* 4 bytes. */
+typedef struct JvImportOptions {
+  uint16_t logFiles;  /* A JVIMPORT_LOG_ value. */
+  uint16_t showBoxes; /* 0: no message or error box is shown. */
+} JvImportOptions;
+
+/* How vouchers are numbered, unless the company has the writer assign every number. */
+enum {
+  JVIMPORT_NUMBER_NEXT = 0,     /* From the company's counters. */
+  JVIMPORT_NUMBER_STARTING = 1, /* Upwards from firstNumber. */
+  JVIMPORT_NUMBER_NONE = 2,     /* Number 0. */
+  JVIMPORT_NUMBER_FROM_FILE = 3 /* As the file says; from the counters where it is blank. */
+};
+
+/* 10 bytes. */
+typedef struct JvImportNumbering {
+  int16_t mode;        /* A JVIMPORT_NUMBER_ value. */
+  char firstNumber[8]; /* At most 6 digits and a NUL. */
+} JvImportNumbering;
+
+/* Which lists of additional columns are used; any other value uses neither. */
+enum { JVIMPORT_LIST_A = 1, JVIMPORT_LIST_B = 2, JVIMPORT_BOTH_LISTS = 3 };
+
+/* 262 bytes: the start of each element of a list, which may be longer. A blank name ends the list.
+ * The lengths of one list may add up to 65,535. */
+typedef struct JvImportColumn {
+  char name[258];   /* The column's name in the table; the first 128 bytes are used. */
+  int16_t dataType; /* 0-2 integer, 3 single, 4 double, 5-6 timestamp, 7-12 text, 13 bit. */
+  uint16_t length;  /* The field's width in the file, in bytes; 17 for a timestamp. */
+} JvImportColumn;
+
+/* 42 bytes, filled by every call. */
+typedef struct JvImportResult {
+  /* Lines, right-aligned in ten places; ten blanks when the call ended before the first voucher. */
+  char acceptedLines[11];
+  char rejectedLines[11];
+  /* "ZQDHNYER.<number>" in errorLogDirectory when something was logged, otherwise all NUL. The
+   * file is the caller's to delete. */
+  char errorLogName[20];
+} JvImportResult;
+
+/* Imports a file into the journal; or, for a company whose vouchers need authorisation, among the
+ * vouchers that await it. A progress window with an abort button is shown meanwhile, and other
+ * input to the calling thread's windows is discarded.
+ *
+ * database           "zqldt" (network edition) or "zqsdt" (single-machine edition) and four digits.
+ *                    Blanks are removed from it in place.
+ * userName           Recorded with the vouchers; 36 bytes are used, and no backslash is allowed. On
+ *                    the single-machine edition it may be empty, for the administrator.
+ * importFile         The path of the voucher file.
+ * logBasePath        The path of the log files without their extension.
+ * options            Required.
+ * numbering          Required.
+ * listMode           A JVIMPORT_LIST_ value.
+ * listA, listB       One-dimensional arrays of JvImportColumn: the additional columns of the
+ * journal rows and of the tax lines, whose fields follow the fixed ones in this order. NULL, or a
+ * pointer to NULL, is no list. result             Required. errorLogDirectory  Where the text of
+ * every error box is logged, shown or not; empty for no log. A missing trailing backslash is added
+ * in place, so leave room for one byte. */
+KIV_API uint16_t KIV_CALL R2_DEN_ZEV_HyWrt1(char* database, const char* userName,
+                                            const char* importFile, const char* logBasePath,
+                                            const JvImportOptions* options,
+                                            const JvImportNumbering* numbering, int16_t listMode,
+                                            KivSafeArray** listA, KivSafeArray** listB,
+                                            JvImportResult* result, char* errorLogDirectory);
+
+/* The same, but the vouchers always await authorisation. */
+KIV_API uint16_t KIV_CALL R2_DEN_ZEV_HyWrt1K(char* database, const char* userName,
+                                             const char* importFile, const char* logBasePath,
+                                             const JvImportOptions* options,
+                                             const JvImportNumbering* numbering, int16_t listMode,
+                                             KivSafeArray** listA, KivSafeArray** listB,
+                                             JvImportResult* result, char* errorLogDirectory);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,8 @@
+#pragma once
+
+#define IDD_PROGRESS 281
+#define IDC_ABORT 282
+#define IDC_FOCUS_HOLDER 283
+#define IDC_STATUS 285
+#define IDC_WAITING 2000
+#define IDC_COUNTER 2001
