@@ -20,13 +20,17 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+std::filesystem::path TempDir::Join(std::string_view name) const {
+  return path_ / std::u8string(name.begin(), name.end());
+}
+
 std::string TempDir::Write(std::string_view name, std::string_view bytes) const {
-  std::ofstream(path_ / name, std::ios::binary) << bytes;
+  std::ofstream(Join(name), std::ios::binary) << bytes;
   return Path(name);
 }
 
 std::string TempDir::Read(std::string_view name) const {
-  std::ifstream file(path_ / name, std::ios::binary);
+  std::ifstream file(Join(name), std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + Path(name));
   std::ostringstream bytes;
   bytes << file.rdbuf();

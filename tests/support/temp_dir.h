@@ -7,7 +7,7 @@
 
 namespace kiv::test {
 
-/// A new folder that is removed with its content.
+/// A new folder that is removed with its content. Names are UTF-8.
 class TempDir {
  public:
   TempDir();
@@ -16,7 +16,7 @@ class TempDir {
   ~TempDir();
 
   std::string Path() const { return path_.string(); }
-  std::string Path(std::string_view name) const { return (path_ / name).string(); }
+  std::string Path(std::string_view name) const { return Join(name).string(); }
 
   /// Returns the file's path.
   std::string Write(std::string_view name, std::string_view bytes) const;
@@ -26,6 +26,8 @@ class TempDir {
   std::vector<std::string> Names() const;
 
  private:
+  std::filesystem::path Join(std::string_view name) const;
+
   std::filesystem::path path_;
 };
 

@@ -1,0 +1,103 @@
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "tests/jvimport/import_fixture.h"
+#include "tests/support/processes.h"
+
+namespace kiv::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+int RowCount(const DatabaseFile& company) {
+  return std::stoi(company.One("SELECT count(*) FROM rdskf01"));
+}
+
+TEST_F(ImportTest, AKilledImportLeavesOnlyWholeVouchers) {
+  dir.Write("in.csv", TaxedVouchers(5000));
+  std::mt19937 random(1);
+  for (int round = 0; round < 20; ++round) {
+    const int before = RowCount(company);
+    const pid_t child = StartProcess([&] { return Call() == JVIMPORT_OK; });
+    for (int wait = 0; wait < 10'000 && RowCount(company) == before; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
+    kill(child, SIGKILL);
+    ASSERT_FALSE(Succeeded(child));
+    ASSERT_GT(RowCount(company), before);
+    ASSERT_THAT(FindInconsistencies(company), IsEmpty()) << "round " << round;
+  }
+}
+
+TEST_F(ImportTest, FourImportsAtOnceRepeatNoSerialAndNoNumber) {
+  company.Execute("UPDATE rinfsf1 SET tiIsSsBn = 1");
+  dir.Write("in.csv", TaxedVouchers(60));
+  EXPECT_TRUE(RunInProcesses(4, [&](int index) {
+    logBase += std::to_string(index);
+    return Call() == JVIMPORT_OK;
+  }));
+  EXPECT_EQ(company.One("SELECT count(*), count(DISTINCT tiMonth || sDno) FROM rdskf01"),
+            "720|240");
+  EXPECT_THAT(FindInconsistencies(company), IsEmpty());
+}
+
+TEST(Faults, AFullDeviceUnderALogFileStopsTheImport) {
+  const struct {
+    const char *file, *counts, *line;
+  } cases[] = {{"log.001", "1/1", "6152"}, {"log.002", "1/0", "6136"}, {"log.003", "1/1", "6136"}};
+  for (const auto& c : cases) {
+    Importer importer;
+    std::filesystem::create_symlink("/dev/full", importer.dir.Path(c.file));
+    EXPECT_EQ(importer.Import(Line() + Line({{kTag, "3"}}) + Line()), JVIMPORT_FAILED);
+    EXPECT_EQ(importer.Counts(), c.counts);
+    EXPECT_THAT(importer.ErrorLog(),
+                AllOf(HasSubstr("ディスク上に十分な容量がありません"), HasSubstr(c.line)));
+  }
+}
+
+TEST(Faults, NoFailedStatementPassesForARejectionOrLosesALine) {
+  const std::string file = Line({{kDrAccount, "5110"},
+                                 {kDrClass, "3"},
+                                 {kDrIncluded, "1"},
+                                 {kSite, "1001-0"},
+                                 {kWorkType, "1"},
+                                 {kVendor, "1"}});
+  Importer importer;
+  importer.databases.StartTrace();
+  ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
+  const auto statements = std::ssize(importer.databases.TakeTrace());
+
+  int failures = 0;
+  for (int n = 1; n < statements; ++n) {
+    const int before = RowCount(importer.company);
+    importer.databases.FailAt(n);
+    const int code = importer.Call();
+    const int written = RowCount(importer.company) - before;
+    EXPECT_EQ(written, code == JVIMPORT_OK ? 1 : 0) << "statement " << n;
+    if (code == JVIMPORT_OK) continue;
+    ++failures;
+    EXPECT_THAT(importer.Counts(), testing::AnyOf("/", "0/0")) << "statement " << n;
+    EXPECT_NE(importer.ErrorLog(), "") << "statement " << n;
+  }
+  EXPECT_GE(failures, statements - 3);
+  EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
+}
+
+TEST_F(ImportTest, AMissingBusinessKindStopsTheImportAfterTheVouchersBeforeIt) {
+  company.Execute("DELETE FROM rmtax02 WHERE tiJKbn = 4");
+  EXPECT_EQ(Import(Line() + Line({{kCrAccount, "4110"}, {kCrBusiness, "4"}}) + Line()),
+            JVIMPORT_FAILED);
+  EXPECT_EQ(Counts(), "1/0");
+  EXPECT_EQ(RowCount(company), 1);
+  EXPECT_THAT(ErrorLog(), HasSubstr("RMTAX02"));
+}
+
+}  // namespace
+}  // namespace kiv::test

@@ -1,0 +1,242 @@
+#include <filesystem>
+
+#include "tests/jvimport/import_fixture.h"
+#include "tests/support/built_library.h"
+
+namespace kiv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST_F(ImportTest, AMixedFileGivesRowsCountsAndLogs) {
+  const std::string purchase =
+      Line({{kDrDepartment, "10"},
+            {kDrAccount, "5110"},
+            {kDrSubAccount, "2"},
+            {kDrAmount, "\"11,000\""},
+            {kDrIncluded, "1"},
+            {kCrAccount, "2110"},
+            {kCrAmount, "33000"},
+            {kSite, "1234-5"},
+            {kWorkType, "12"},
+            {kVendor, "305"},
+            {kTag, "2"},
+            {kText, "\"生コン, \"\"表\"\"\""}}) +
+      NextLine({{kDrAccount, "5310"}, {kDrAmount, "20000"}, {kDrTax, "2000"}});
+  const std::string bad = Line() + NextLine({{kDrAccount, "9999"}, {kDrAmount, "5"}}) + "junk \r\n";
+  const std::string wages = Line({{kDate, "250331"}, {kClosing, "1"}});
+  user = Cp932("能登　");
+  database = " zqldt 0001 ";
+  ASSERT_EQ(Import(purchase + bad + wages), JVIMPORT_OK);
+
+  EXPECT_EQ(std::string(result.acceptedLines, sizeof result),
+            std::string("         3\0         3", 21) + std::string(21, '\0'));
+  EXPECT_EQ(database, "zqldt0001");
+  EXPECT_EQ(errorLogDirectory, dir.Path() + "\\");
+  EXPECT_THAT(dir.Names(), ElementsAre("in.csv", "log.001", "log.002", "log.003"));
+  EXPECT_EQ(LogFile(".001"), "2 伝票目の   2 明細目で借方総勘定科目コードが未登録です。\r\n" + bad);
+  EXPECT_EQ(LogFile(".002"), purchase + wages);
+  EXPECT_EQ(LogFile(".003"), bad);
+
+  EXPECT_THAT(Journal("sAtno, sDgyo, sDate, sDno, tiMonth, tiMonthKbn, tiIsMk, tiIsFsn, "
+                      "trim(sTk), trim(sNUserNm)"),
+              ElementsAre("         1|  1|2024 415|     1|1|64|11|2|生コン, \"表\"|能登",
+                          "         2|  2|2024 415|     1|1|64|11|0|text|能登",
+                          "         3|  1|2025 331|     1|12|96|11|0|text|能登"));
+  EXPECT_THAT(Journal("sKrSncd + 0, sKrHncd + 0, sKrBncd + 0, dcKinKrNk, dcKinKrKm, tiZeiKr, "
+                      "sKsSncd + 0, dcKinKsKm, sGnNcd + 0, sKnNcd + 0, sLnNcd + 0"),
+              ElementsAre("113|205|301|10000|11000|2|107|33000|403|503|603",
+                          "115|1115|300|20000|22000|1|107|0|400|500|600",
+                          "114|1114|300|1000|1000|0|101|1000|400|500|600"));
+  EXPECT_THAT(FindInconsistencies(company), IsEmpty());
+}
+
+TEST_F(ImportTest, ACorrectedReimportFileImportsButNotOntoItself) {
+  ASSERT_EQ(Import(Line({{kDrAccount, "9999"}}) + Line()), JVIMPORT_OK);
+  std::string corrected = dir.Read("log.003");
+  corrected.replace(corrected.find("9999"), 4, "6130");
+  importFile = dir.Write("log.003", corrected);
+  const std::string messages = LogFile(".001");
+
+  options.showBoxes = 1;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Call(), JVIMPORT_LOG_FILE);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr("再受入用ファイルを作成できません。"));
+  EXPECT_EQ(dir.Read("log.003"), corrected);
+  EXPECT_EQ(LogFile(".001"), messages);
+
+  logBase = dir.Path("again");
+  EXPECT_EQ(Call(), JVIMPORT_OK);
+  EXPECT_THAT(Journal("sKrSncd + 0, sDno + 0"), ElementsAre("114|1", "118|2"));
+}
+
+TEST(Import, TheOptionChoosesTheLogFiles) {
+  const Rows expected[] = {{"in.csv", "log.001"},
+                           {"in.csv", "log.001", "log.002"},
+                           {"in.csv", "log.001", "log.003"},
+                           {"in.csv", "log.001", "log.002", "log.003"},
+                           {"in.csv"}};
+  for (std::uint16_t option = 0; option < std::size(expected); ++option) {
+    Importer importer;
+    importer.options.logFiles = option;
+    if (option > JVIMPORT_LOG_ALL) importer.logBase.clear();
+    EXPECT_EQ(importer.Import(Line() + Line({{kTag, "3"}})), JVIMPORT_OK);
+    EXPECT_EQ(importer.dir.Names(), expected[option]);
+  }
+}
+
+TEST(Import, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
+  const std::string file = Line({{kNumber, "70"}}) + NextLine({{kNumber, "71"}}) +
+                           Line({{kTag, "9"}}) + Line({{kUsage, "4"}}) + Line({{kDate, "240501"}});
+  const struct {
+    JvImportNumbering option;
+    const char *settings, *numbers;
+  } cases[] = {
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsNo = 0", "11,12,21"},
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsNo = 1", "11,411,21"},
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsDnBn = 1", "999999,1,2"},
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsDnBn = 2", "999999,1,2"},
+      {{JVIMPORT_NUMBER_STARTING, "999998"}, "tiIsNo = 0", "999998,999999,1"},
+      {{JVIMPORT_NUMBER_NONE, ""}, "tiIsNo = 0", "0,0,0"},
+      {{JVIMPORT_NUMBER_FROM_FILE, ""}, "tiIsNo = 0", "70,11,21"},
+      {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 1", "11,12,21"},
+  };
+  for (const auto& c : cases) {
+    Importer importer;
+    importer.company.Execute(
+        "UPDATE rinfsf5 SET sDno = printf('%6d', iif(tiIsDnBn, 999998, 100 * tiDnYt + 10 * "
+        "tiMonth));"
+        "UPDATE rinfsf1 SET " +
+        std::string(c.settings));
+    importer.numbering = c.option;
+    ASSERT_EQ(importer.Import(file), JVIMPORT_OK) << importer.ErrorLog();
+    EXPECT_EQ(
+        importer.company.One("SELECT group_concat(sDno + 0) FROM rdskf01 WHERE sAtno = sSatno"),
+        c.numbers)
+        << "mode " << c.option.mode << ", " << c.settings;
+  }
+}
+
+TEST_F(ImportTest, EraYearsAreReadInTheEraOfTheirDay) {
+  company.Execute(
+      "UPDATE rmhead1 SET tiGn = 1, sKisyu = '2019 4 1', sKimatu = '2020 331', "
+      "sGeSt00 = '2019 4 1';"
+      "UPDATE rinfsf3 SET sDnDateSt = '2019 4 1', sDnDateEd = '2020 331'");
+  std::string file;
+  for (const char* date : {"310430", "010501", "20229", "310501", "190430"}) {
+    file += Line({{kDate, date}});
+  }
+  ASSERT_EQ(Import(file), JVIMPORT_OK);
+  EXPECT_EQ(Counts(), "3/2");
+  EXPECT_THAT(Journal("sDate, tiMonth"), ElementsAre("2019 430|1", "2019 5 1|2", "2020 229|11"));
+}
+
+TEST_F(ImportTest, TheFirstDepartmentOfAFixedVoucherHoldsForEverySide) {
+  ASSERT_EQ(
+      Import(Line({{kFixedDepartment, "1"}}) + Line({{kSeparator, ""}, {kCrDepartment, "20"}}) +
+             Line({{kSeparator, ""}, {kDrDepartment, "99"}}) + Line({{kDrDepartment, "10"}})),
+      JVIMPORT_OK);
+  EXPECT_THAT(Journal("sKrBncd + 0, sKsBncd + 0, tiKoBcd"),
+              ElementsAre("302|302|1", "302|302|1", "302|302|1", "301|300|0"));
+}
+
+TEST_F(ImportTest, CodesOfMastersThatAreNotInUseAreIgnored) {
+  company.Execute(
+      "DELETE FROM rmbnm01 WHERE sBnNcd + 0 > 300; DELETE FROM rmgnb10 WHERE sGnNcd + 0 > 400;"
+      "DELETE FROM rmgys10 WHERE sLnNcd + 0 > 600");
+  ASSERT_EQ(Import(Line({{kDrDepartment, "10"},
+                         {kDrSubAccount, "7"},
+                         {kSite, "junk"},
+                         {kWorkType, "12"},
+                         {kVendor, "1"}})),
+            JVIMPORT_OK);
+  EXPECT_THAT(Journal("sKrBncd + 0, sKrHncd + 0, sGnNcd + 0, sKnNcd + 0, sLnNcd + 0"),
+              ElementsAre("300|1114|400|500|600"));
+}
+
+TEST_F(ImportTest, VouchersAwaitAuthorisationWhenTheExportOrTheCompanySaysSo) {
+  const auto plain = std::exchange(function, EXPORT_OF("jvimport", R2_DEN_ZEV_HyWrt1K));
+  ASSERT_EQ(Import(Line()), JVIMPORT_OK);
+  function = plain;
+  company.Execute("UPDATE rmhead1 SET tiIsProof = 1");
+  ASSERT_EQ(Call(), JVIMPORT_OK);
+  EXPECT_EQ(company.One("SELECT (SELECT count(*) FROM rdskf0k), (SELECT count(*) FROM rdskf01), "
+                        "(SELECT count(*) FROM rzan01t)"),
+            "2|0|0");
+}
+
+TEST_F(ImportTest, AdditionalColumnsReachTheirOwnRows) {
+  for (const std::string table : {"rdskf01", "rlog01d"}) {
+    company.Execute("ALTER TABLE " + table + " ADD 備考 TEXT; ALTER TABLE " + table + " ADD n INT");
+  }
+  company.Execute("ALTER TABLE rdskz01 ADD t TEXT; ALTER TABLE rlog01z ADD t TEXT");
+  JvImportColumn journalColumns[] = {{"", 7, 3000}, {"n", 2, 4}, {" ", 0, 9}, {"unread", 99, 1}};
+  Cp932("備考").copy(journalColumns[0].name, 4);
+  JvImportColumn taxColumn{"t", 5, 17};
+  KivSafeArray a{1, 0, sizeof(JvImportColumn), 0, journalColumns, 4, 1};
+  KivSafeArray b{1, 0, sizeof(JvImportColumn), 0, &taxColumn, 1, 0};
+  listA = &a;
+  listB = &b;
+  const auto with = [](std::string line, const std::string& values) {
+    return line.insert(line.size() - 2, values);
+  };
+  const Changes taxed{{kSeparator, ""}, {kDrAccount, "6110"}, {kDrIncluded, "1"}};
+  ASSERT_EQ(
+      Import(with(Line(), ",,,20240101000000000") + with(Line(taxed), ",表,-12,20240102030405006") +
+             with(Line(), ",x,12345,") + with(Line(), "," + std::string(2048, 'x') + ",1,")),
+      JVIMPORT_OK)
+      << ErrorLog();
+  EXPECT_THAT(Journal("trim(備考), length(CAST(備考 AS BLOB)), n"),
+              ElementsAre("|3000|NULL", "表|3000|-12"));
+  EXPECT_EQ(company.One("SELECT sDgyo, t FROM rdskz01"), "  2|2024-01-02 03:04:05.006");
+  EXPECT_THAT(LogFile(".001"), HasSubstr("3 伝票目の   1 明細目で追加列の桁数がオーバー"));
+  EXPECT_EQ(Counts(), "2/2");
+
+  listMode = JVIMPORT_LIST_B;
+  ASSERT_EQ(Import(with(Line(), ",2024")), JVIMPORT_OK);
+  EXPECT_EQ(Counts(), "1/0");
+}
+
+TEST(Import, AmountsAndTaxArePostedToTheYen) {
+  const struct {
+    Changes debit;
+    const char *gross, *netAndCalculation;
+  } cases[] = {
+      {{{kDrAccount, "5110"}, {kDrAmount, "1005"}, {kDrIncluded, "1"}}, "1005", "914|2"},
+      {{{kDrAccount, "5310"}, {kDrAmount, "1007"}, {kDrIncluded, "1"}}, "1007", "915|2"},
+      {{{kDrAccount, "6110"}, {kDrAmount, "1003"}, {kDrIncluded, "1"}}, "1003", "911|2"},
+      {{{kDrAccount, "6110"}, {kDrAmount, "-1003"}, {kDrIncluded, "1"}}, "-1003", "-911|2"},
+      {{{kDrAccount, "6110"}, {kDrTax, "7"}, {kDrIncluded, "1"}}, "1000", "993|2"},
+      {{{kDrAccount, "6110"}, {kDrTax, "99"}}, "1099", "1000|1"},
+      {{{kDrAccount, "6110"}}, "1000", "1000|0"},
+      {{{kDrAccount, "6120"}, {kDrAmount, "1080"}, {kDrIncluded, "1"}}, "1080", "1000|2"},
+      {{{kDrAccount, "6120"}, {kDrAmount, "1100"}, {kDrIncluded, "1"}, {kDate, "241001"}},
+       "1100",
+       "1000|2"},
+      {{{kDrAccount, "6110"}, {kDrClass, "4"}, {kDrTax, "99"}}, "1000", "1000|0"},
+      {{{kDrAccount, "1410"}, {kDrIncluded, "1"}, {kDrTax, "99"}}, "1000", "1000|0"},
+      {{{kDrAmount, "1000円"}}, "1000", "1000|0"},
+      {{{kDrAmount, "2.5"}}, "3", "3|0"},
+      {{{kDrAccount, "6110"}, {kDrAmount, "99999999999"}, {kDrIncluded, "1"}},
+       "99999999999",
+       "90909090908|2"},
+  };
+  Importer importer;
+  std::string file;
+  Rows expected;
+  for (auto c : cases) {
+    c.debit.emplace_back(kCrAmount, c.gross);
+    file += Line(c.debit);
+    expected.push_back(c.gross + ("|" + std::string(c.netAndCalculation)));
+  }
+  ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
+  EXPECT_EQ(importer.LogFile(".001"), "");
+  EXPECT_EQ(importer.Journal("dcKinKrKm, dcKinKrNk, tiZeiKr"), expected);
+  EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kiv::test

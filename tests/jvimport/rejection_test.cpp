@@ -1,0 +1,84 @@
+#include "tests/jvimport/import_fixture.h"
+
+namespace kiv::test {
+namespace {
+
+/// A first voucher, also rejected, settles the layout, so that the one under test can be malformed.
+void ExpectRejected(Importer& importer, const std::string& voucher, const std::string& message) {
+  const Rows before = importer.company.Dump();
+  const std::string first = Line({{kTag, "3"}});
+  ASSERT_EQ(importer.Import(first + voucher), JVIMPORT_OK) << importer.ErrorLog();
+  const std::string log = importer.LogFile(".001");
+  EXPECT_EQ(log.substr(log.find(first) + first.size()), "2 伝票目" + message + "\r\n" + voucher);
+  EXPECT_EQ(importer.ErrorLog(), "");
+  EXPECT_EQ(importer.company.Dump(), before);
+}
+
+std::string InLine1(const std::string& reason) { return "の   1 明細目で" + reason; }
+
+TEST_F(ImportTest, EachFaultRejectsItsVoucherWithItsMessage) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"*,too,few\r\n", InLine1("項目数が正しくありません。")},
+      {Line() + "\r\n", "の   2 明細目で項目数が正しくありません。"},
+      {Line({{kCrAmount, "\"1,000,000,000\""}}), InLine1("貸方金額の桁数がオーバーしています。")},
+      {Line({{kDrAmount, "1O00"}, {kText, std::string(3000, 'x')}}),
+       InLine1("摘要の桁数がオーバーしています。")},
+      {Line({{kUsage, "7"}}), InLine1("用途区分が存在しません。")},
+      {Line({{kForm, "3"}}), InLine1("伝票区分が存在しません。")},
+      {Line({{kRegistration, "7"}}), InLine1("登録区分が存在しません。")},
+      {Line({{kDrAccount, "6990"}}), InLine1("借方総勘定科目コードが未登録です。")},
+      {Line({{kCrDepartment, "11"}}), InLine1("貸方部門コードが未登録です。")},
+      {Line({{kFixedDepartment, "1"}, {kCrDepartment, "11"}}), InLine1("部門固定が未登録です。")},
+      {Line({{kCrAccount, "1120"}, {kCrSubAccount, "4"}}),
+       InLine1("貸方補助科目コードが未登録です。")},
+      {Line({{kDrClass, "77"}}), InLine1("借方税区分が未登録です。")},
+      {Line({{kCrClass, "-1"}}), InLine1("貸方税区分が未登録です。")},
+      {Line({{kCrBusiness, "6"}}), InLine1("貸方事業区分が未登録です。")},
+      {Line({{kSite, "1234ｰ6"}}), InLine1("現場コードが未登録です。")},
+      {Line({{kSite, "1234ｰ5"}, {kWorkType, "'"}}), InLine1("工種コードが未登録です。")},
+      {Line({{kVendor, "AB"}}), InLine1("業者コードが未登録です。")},
+      {Line({{kDate, "240631"}, {kUsage, "7"}}), InLine1("伝票日付の指定が不正です。")},
+      {Line({{kDate, "250401"}}), InLine1("伝票日付の指定が不正です。")},
+      {Line({{kRegistration, "1"}, {kUsage, "2"}}),
+       InLine1("用途区分が登録区分に矛盾しています。")},
+      {Line({{kForm, "1"}}) + Line({{kSeparator, ""}}), "で伝票区分と書式が矛盾しています。"},
+      {Line({{kForm, "2"}}) + Line({{kSeparator, ""}}), "で伝票区分と書式が矛盾しています。"},
+      {Line({{kTag, "3"}}), InLine1("付箋が書式エラーです。")},
+      {Line({{kDrAmount, "1O00"}, {kDate, ""}}), InLine1("借方金額が書式エラーです。")},
+      {Line({{kCrAmount, "\\1000"}}), InLine1("貸方金額が書式エラーです。")},
+      {Line({{kDrTax, "9e99"}}), InLine1("借方消費税額が書式エラーです。")},
+      {Line({{kCrTax, "1０"}}), InLine1("貸方消費税額が書式エラーです。")},
+      {Line({{kSite, "1234芦"}}), InLine1("現場コードが書式エラーです。")},
+      {Line({{kSite, "000001234-5"}}), InLine1("現場コードが書式エラーです。")},
+      {Line({{kSite, "1001-100"}}), InLine1("現場コードが書式エラーです。")},
+      {Line({{kSite, "1001-1a"}}), InLine1("現場コードが書式エラーです。")},
+      {Line({{kDrAccount, "6110"}, {kDrTax, "100"}}), "で貸借差額が発生しています。"},
+      {Line({{kDrAmount, "0"}, {kCrAmount, "0.4"}}), "で科目が存在しない貸借があります。"},
+  };
+  for (const auto& [voucher, message] : cases) ExpectRejected(*this, voucher, message);
+}
+
+TEST(Rejection, TheCompanysSettingsDecideToo) {
+  const std::string badDate = InLine1("伝票日付の指定が不正です。");
+  const struct {
+    std::string settings, voucher, message;
+  } cases[] = {
+      {"UPDATE rmhead1 SET tiKaisi = 1", Line(), badDate},
+      {"UPDATE rmhead1 SET tiKaisi = 12", Line(), badDate},
+      {"UPDATE rinfsf3 SET tiIsLock = 1", Line(), badDate},
+      {"UPDATE rinfsf3 SET tiMonthKbnSt = 64", Line({{kClosing, "1"}}), badDate},
+      {"DELETE FROM rnininm", Line({{kSite, "1"}}), InLine1("コードが書式エラーです。")},
+      {"UPDATE rmhead1 SET sKisyu = '1996 4 1', sGeSt00 = '1996 4 1', sKimatu = '1997 331';"
+       "UPDATE rinfsf3 SET sDnDateSt = '1996 4 1', sDnDateEd = '1997 331'",
+       Line({{kDate, "960415"}, {kCrAccount, "4110"}, {kCrBusiness, "5"}}),
+       InLine1("貸方事業区分は第五種事業の適用日以前の会計期間の為使用できません。")},
+  };
+  for (const auto& c : cases) {
+    Importer importer;
+    importer.company.Execute(c.settings);
+    ExpectRejected(importer, c.voucher, c.message);
+  }
+}
+
+}  // namespace
+}  // namespace kiv::test

@@ -1,0 +1,114 @@
+#include <functional>
+
+#include "platform/file.h"
+#include "tests/jvimport/import_fixture.h"
+#include "tests/support/processes.h"
+
+namespace kiv::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(SetUp, EachFailureHasItsCodeAndItsMessageAndWritesNothing) {
+  JvImportColumn columns[] = {{"wide", 7, 65535}, {"more", 7, 1}, {"odd", 14, 1}};
+  KivSafeArray tooWide{1, 0, sizeof columns[0], 0, columns, 2, 0};
+  KivSafeArray badType{1, 0, sizeof columns[0], 0, &columns[2], 1, 0};
+  KivSafeArray shortElements{1, 0, sizeof columns[0] - 1, 0, columns, 1, 0};
+  const auto sql = [](const char* statement) {
+    return [=](Importer& i) { i.company.Execute(statement); };
+  };
+  const auto file = [](const char* bytes) {
+    return [=](Importer& i) { i.dir.Write("in.csv", bytes); };
+  };
+  const struct {
+    std::function<void(Importer&)> arrange;
+    int code;
+    const char* message;
+  } cases[] = {
+      {[](Importer& i) { i.errorLogDirectory = i.dir.Path("none"); }, 1,
+       "エラーログファイルを作成できません。"},
+      {[](Importer& i) { i.database = "zqldt0002"; }, 101,
+       "データベース[zqldt0002]の接続に失敗しました。"},
+      {[&](Importer& i) { i.listA = &tooWide; }, 102, "追加列情報のデータ型が不正です。"},
+      {[&](Importer& i) { i.listB = &badType; }, 102, "追加列情報のデータ型が不正です。"},
+      {[&](Importer& i) { i.listA = &shortElements; }, 102, "追加列情報のデータ型が不正です。"},
+      {sql("DELETE FROM rmhead1"), 103, "行番号\t\t： 6510"},
+      {sql("DELETE FROM rinfsf3"), 103, "行番号\t\t： 401"},
+      {sql("DELETE FROM rinfsf5"), 103, "行番号\t\t： 366"},
+      {sql("DROP TABLE rmbnm01"), 103, "会社情報の取得に失敗しました。"},
+      {sql("UPDATE rmhead1 SET tiIsVexaVer = 30"), 5003,
+       "Ver.Ⅱ[Orvane] Movrilデータバージョン\t[ 30]\nVEXAモジュールバージョン\t[ 31]"},
+      {[](Importer& i) { i.user = Cp932("　 "); }, 3202, "最低１文字以上指定して下さい。"},
+      {[](Importer& i) { i.user = "a\\b"; }, 3202, "'\\'を含んだユーザー名"},
+      {[](Importer& i) { i.importFile = ""; }, 3103, "ファイル名が未指定です。"},
+      {[](Importer& i) { i.importFile = "abc"; }, 3103, "入力値：[abc]"},
+      {[](Importer& i) { i.importFile += "x"; }, 3103, "ファイルを開くことができません。"},
+      {[](Importer& i) { i.logBase = ""; }, 3102, "ログファイルの作成先が未指定です。"},
+      {[](Importer& i) { i.logBase = "abc"; }, 3102, "拡張子抜きのファイル名まで"},
+      {[](Importer& i) { i.logBase += "/none"; }, 3102, "log/none.001]"},
+      {[](Importer& i) { i.numbering.mode = 4; }, 10013, "伝票No指定が不正です。\n入力値：[4]"},
+      {file(""), 10014, "ファイルが規定の長さに足りません。"},
+      {file("*,\r\n*,0\r\n"), 10014, "ファイルが規定の長さに足りません。"},
+      {file(",0,0\r\n"), 10014, "１伝票目の１行目に伝票区切が指定されていません。"},
+  };
+  for (const auto& c : cases) {
+    Importer importer;
+    importer.options.showBoxes = 1;
+    importer.dir.Write("in.csv", Line());
+    c.arrange(importer);
+    const Rows before = importer.company.Dump();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(importer.Call(), c.code) << c.message;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(c.message));
+    EXPECT_STREQ(importer.result.acceptedLines, "          ");
+    EXPECT_EQ(importer.company.Dump(), before);
+  }
+}
+
+TEST_F(ImportTest, AFileThatIsBeingWrittenFailsTheSetUp) {
+  const platform::File writer(dir.Write("in.csv", Line()), platform::FileMode::kAppend,
+                              platform::FileShare::kDenyWrite);
+  EXPECT_EQ(Call(), JVIMPORT_IMPORT_FILE);
+  EXPECT_THAT(ErrorLog(), AllOf(HasSubstr("： 10011"), HasSubstr("jvimport\\RDNREAD")));
+}
+
+TEST_F(ImportTest, AbsentArgumentsAreEmptyOrRefused) {
+  const auto call = [&](char* name, const JvImportOptions* o, const JvImportNumbering* n,
+                        JvImportResult* r) {
+    return function(name, nullptr, importFile.c_str(), nullptr, o, n, 3, nullptr, nullptr, r,
+                    nullptr);
+  };
+  dir.Write("in.csv", Line());
+  options.logFiles = 4;
+  database = "zqsdt0001";
+  EXPECT_EQ(call(database.data(), nullptr, &numbering, &result), JVIMPORT_FAILED);
+  EXPECT_EQ(call(database.data(), &options, nullptr, &result), JVIMPORT_FAILED);
+  EXPECT_EQ(call(database.data(), &options, &numbering, nullptr), JVIMPORT_FAILED);
+  EXPECT_EQ(call(nullptr, &options, &numbering, &result), JVIMPORT_NOT_CONNECTED);
+  EXPECT_EQ(call(database.data(), &options, &numbering, &result), JVIMPORT_OK);
+  EXPECT_EQ(databases.Open(database).One("SELECT trim(sNUserNm) FROM rdskf01"), "システム管理者");
+}
+
+TEST_F(ImportTest, ALongUserNameIsCutBetweenCharacters) {
+  user = std::string(35, 'u') + Cp932("能");
+  ASSERT_EQ(Import(Line()), JVIMPORT_OK);
+  EXPECT_THAT(Journal("sNUserNm"), ElementsAre(std::string(35, 'u') + " "));
+}
+
+TEST_F(ImportTest, ProcessesReserveErrorLogsInOneDirectoryAtOnce) {
+  constexpr int kProcesses = 6;
+  constexpr int kCalls = 15;
+  database = "zqldt0002";
+  EXPECT_TRUE(RunInProcesses(kProcesses, [&](int) {
+    bool all = true;
+    for (int i = 0; i < kCalls; ++i) all = Call() == JVIMPORT_NOT_CONNECTED && all;
+    return all;
+  }));
+  EXPECT_THAT(dir.Names(), AllOf(testing::SizeIs(kProcesses * kCalls),
+                                 testing::Each(testing::StartsWith("ZQDHNYER."))));
+}
+
+}  // namespace
+}  // namespace kiv::test

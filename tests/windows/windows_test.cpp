@@ -1,0 +1,139 @@
+// The library is called on a thread of its own, while the test plays the user with real input.
+
+#include "tests/windows/windows_host.h"
+
+#include <commctrl.h>
+
+#include <future>
+
+#include "tests/jvimport/voucher_file.h"
+
+namespace kiv::test {
+namespace {
+
+constexpr int kAbortButton = 282;
+constexpr int kStatusText = 285;
+constexpr int kCounter = 2001;
+constexpr int kBlockingList = 1200;
+
+/// Ends the program when the wait is in vain, because the library's thread would never return.
+template <typename Condition>
+void WaitUntil(const char* what, Condition condition) {
+  for (int i = 0; i < 6000; ++i) {
+    if (condition()) return;
+    Sleep(10);
+  }
+  std::fprintf(stderr, "waited in vain until %s\n", what);
+  TerminateProcess(GetCurrentProcess(), 1);
+}
+
+HWND WaitForWindow(const char* caption) {
+  HWND window = nullptr;
+  WaitUntil(caption, [&] {
+    window = FindWindowA(nullptr, Cp932(caption).c_str());
+    return IsWindowVisible(window) && GetForegroundWindow() == window;
+  });
+  return window;
+}
+
+RECT AreaOf(HWND window) {
+  RECT area{};
+  GetWindowRect(window, &area);
+  return area;
+}
+
+void Click(HWND dialog, int control) {
+  const RECT area = AreaOf(GetDlgItem(dialog, control));
+  SetCursorPos((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+}
+
+void Press(BYTE key) {
+  keybd_event(key, 0, 0, 0);
+  keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+}
+
+std::string CellText(HWND list, WPARAM row, int column) {
+  char text[256] = "";
+  LVITEMA item{};
+  item.iSubItem = column;
+  item.pszText = text;
+  item.cchTextMax = sizeof text;
+  SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+  return Utf8(text);
+}
+
+TEST(Windows, OnlyAClickOnItsButtonAbortsAnImportAndWhatWasWrittenStays) {
+  WindowsImport import(TaxedVouchers(20'000));
+  auto code = std::async(std::launch::async, [&] { return import.Call(); });
+  HWND progress = WaitForWindow("汎用データ受入");
+  const auto count = [&] { return GetDlgItemInt(progress, kCounter, nullptr, FALSE); };
+
+  Press(VK_RETURN);
+  Press(VK_SPACE);
+  Click(progress, kStatusText);
+  const UINT later = count() + 50;
+  WaitUntil("the import goes on", [&] { return count() > later; });
+
+  Click(progress, kAbortButton);
+  EXPECT_EQ(code.get(), JVIMPORT_ABORTED);
+  EXPECT_FALSE(IsWindow(progress));
+  const int accepted = std::stoi(import.result.acceptedLines);
+  EXPECT_GE(accepted, 3 * static_cast<int>(later));
+  EXPECT_EQ(Company().One("SELECT count(*) FROM rdskf01"), std::to_string(accepted));
+  EXPECT_TRUE(import.dir.Read("結果表.002") == TaxedVouchers(accepted / 3));
+}
+
+TEST(Windows, TheErrorBoxReturnsOnRetryAndEndsOnCancel) {
+  WindowsImport import(Line());
+  import.options.showBoxes = 1;
+  HANDLE editor = CreateFileA(import.file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  auto code = std::async(std::launch::async, [&] { return import.Call(); });
+
+  HWND first = WaitForWindow("ＫＩＶエラーメッセージ");
+  Press(VK_RETURN);
+  WaitUntil("Retry closes the box", [&] { return !IsWindow(first); });
+  Click(WaitForWindow("ＫＩＶエラーメッセージ"), IDCANCEL);
+
+  EXPECT_EQ(code.get(), JVIMPORT_IMPORT_FILE);
+  EXPECT_THAT(Utf8(import.dir.Read(import.result.errorLogName)),
+              testing::StartsWith("対象データが使用中のため処理を中断します｡"));
+  CloseHandle(editor);
+}
+
+TEST(Windows, TheBlockingDialogListsItsRowsResizesInHeightOnlyAndClosesWithOk) {
+  const auto start = [](const char* user, std::int16_t kind) {
+    std::int16_t client = 0;
+    return EXPORT_OF("execctl", Check_ExecZEVMenu)("zqldt0001", Cp932(user).c_str(), kind, &client,
+                                                   nullptr, 1, nullptr, nullptr);
+  };
+  ASSERT_EQ(start("Suzuki", EXECCTL_MENU_JOURNAL_ENTRY), EXECCTL_OK);
+  ASSERT_EQ(start("山田太郎", EXECCTL_MENU_JOURNAL_ENTRY), EXECCTL_OK);
+  auto code = std::async(std::launch::async, start, "guest", EXECCTL_MENU_VOUCHER_IMPORT);
+
+  HWND dialog = WaitForWindow("同時実行制御");
+  HWND list = GetDlgItem(dialog, kBlockingList);
+  EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 2);
+  EXPECT_EQ(CellText(list, 0, 0) + CellText(list, 1, 0) + CellText(list, 1, 1),
+            "Suzuki山田太郎仕訳処理");
+
+  const auto resize = [&](int width, int height) {
+    SetWindowPos(dialog, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+    const RECT area = AreaOf(dialog);
+    const RECT listArea = AreaOf(list);
+    return std::array{area.right - area.left, area.bottom - area.top,
+                      listArea.bottom - listArea.top};
+  };
+  const auto [width, height, listHeight] = resize(10, 10);
+  EXPECT_GT(height, 100);
+  EXPECT_THAT(resize(width + 200, height + 80),
+              testing::ElementsAre(width, height + 80, listHeight + 80));
+
+  Click(dialog, IDOK);
+  EXPECT_EQ(code.get(), EXECCTL_REFUSED);
+}
+
+}  // namespace
+}  // namespace kiv::test
