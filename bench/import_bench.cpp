@@ -1,0 +1,114 @@
+// Imports generated vouchers through the export, and compares the figures with their bars.
+
+#include <sys/mman.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "bench/odbc_timer.h"
+#include "tests/jvimport/import_fixture.h"
+#include "tests/support/processes.h"
+
+namespace kiv::bench {
+namespace {
+
+constexpr int kFewSites = 20;
+constexpr int kManySites = 20'000;
+constexpr int kFirstSite = 100'000;
+
+/// What one generated voucher calls for, once the import's caches are filled.
+constexpr int kStatementsCalledFor = 4     // whether each account has sub-accounts
+                                     + 24  // table locks
+                                     + 14  // settings, counters, tax accounts, common job site
+                                     + 16  // its distinct masters, read afresh
+                                     + 12  // three journal rows and three tax lines
+                                     + 8   // information records and the counter
+                                     + 14  // seven balances
+                                     + 8   // four fund totals
+                                     + 4;  // one tax total, and the class read for both tables
+
+struct Run {
+  double PerVoucher() const { return seconds / vouchers; }
+
+  int vouchers;
+  double seconds;
+  OdbcUse odbc;
+  double peakMegabytes;
+};
+
+void Generate(const test::Importer& importer, int vouchers, int sites) {
+  importer.company.Execute("WITH RECURSIVE n(i) AS (SELECT " + std::to_string(kFirstSite) +
+                           " UNION ALL SELECT i + 1 FROM n LIMIT " + std::to_string(sites) +
+                           ") INSERT INTO rmgnb10 (sGnNcd, sFstGnUcd, sScdGnUcd)"
+                           " SELECT printf('%12d', i), printf(' %08d', i), ' 00' FROM n");
+  std::ofstream file(importer.importFile, std::ios::binary);
+  for (int i = 0; i < vouchers; ++i) {
+    file << test::TaxedVoucher(i, std::to_string(kFirstSite + i % sites) + "-0");
+  }
+}
+
+/// Each import has a process of its own, so that the peak memory is its own too.
+Run Measure(int vouchers, int sites) {
+  static auto* shared = static_cast<Run*>(
+      mmap(nullptr, sizeof(Run), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  test::Importer importer;
+  const auto generate = [&] {
+    Generate(importer, vouchers, sites);
+    return true;
+  };
+  const auto import = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    const int code = importer.Call();
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    *shared = {vouchers, taken.count(), OdbcUseSoFar(),
+               static_cast<double>(usage.ru_maxrss) / 1024};
+    return code == JVIMPORT_OK && importer.Counts() == std::to_string(3 * vouchers) + "/0";
+  };
+  if (!test::Succeeded(test::StartProcess(generate)) ||
+      !test::Succeeded(test::StartProcess(import))) {
+    throw std::runtime_error("the import failed");
+  }
+  const Run run = *shared;
+  std::printf("%8d %9d %11.0f %19.1f %9.1f %8.1f %8.1f\n", vouchers, sites, vouchers / run.seconds,
+              static_cast<double>(run.odbc.statements) / vouchers, run.seconds, run.odbc.seconds,
+              run.peakMegabytes);
+  std::fflush(stdout);
+  return run;
+}
+
+bool Compare(const char* figure, double value, double bar) {
+  std::printf("%-52s %7.2f  at most %6.2f  %s\n", figure, value, bar,
+              value <= bar ? "met" : "MISSED");
+  return value <= bar;
+}
+
+bool RunAll() {
+  std::puts("vouchers job sites  vouchers/s  statements/voucher   seconds  in ODBC  peak MB");
+  const Run small = Measure(2'000, kFewSites);
+  const Run medium = Measure(10'000, kFewSites);
+  const Run large = Measure(50'000, kFewSites);
+  const Run fewSites = Measure(kManySites, kFewSites);
+  const Run manySites = Measure(kManySites, kManySites);
+  const double statements = static_cast<double>(large.odbc.statements - small.odbc.statements) /
+                            (large.vouchers - small.vouchers);
+  std::puts("");
+  const bool met[] = {
+      Compare("whole import / time inside ODBC, 10,000 vouchers",
+              medium.seconds / medium.odbc.seconds, 1.25),
+      Compare("time per voucher, 50,000 vouchers / 2,000", large.PerVoucher() / small.PerVoucher(),
+              1.2),
+      Compare("time per voucher, 20,000 job sites / 20",
+              manySites.PerVoucher() / fewSites.PerVoucher(), 1.2),
+      Compare("peak MB, 50,000 vouchers less 2,000", large.peakMegabytes - small.peakMegabytes, 8),
+      Compare("statements for each further voucher", statements, kStatementsCalledFor)};
+  return std::ranges::all_of(met, std::identity());
+}
+
+}  // namespace
+}  // namespace kiv::bench
+
+int main() { return kiv::bench::RunAll() ? 0 : 1; }
