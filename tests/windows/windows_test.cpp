@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include <cstdio>
 #include <future>
 
 #include "tests/jvimport/voucher_file.h"
@@ -42,6 +43,51 @@ RECT AreaOf(HWND window) {
   return area;
 }
 
+/// With KIV_PICTURES naming a folder, saves what the screen shows of the window there as NAME.bmp.
+/// Only the client area: with no window manager on the test's screen, no caption is drawn.
+void TakePicture(HWND window, const char* name) {
+  const std::string folder = platform::ReadEnvironment("KIV_PICTURES");
+  if (folder.empty()) return;
+  Sleep(300);  // Lets the window finish drawing.
+  RECT area{};
+  GetClientRect(window, &area);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  const int stride = (width * 3 + 3) & ~3;
+
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = width;
+  header.biHeight = height;
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  header.biCompression = BI_RGB;
+  void* pixels = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
+                                    &pixels, nullptr, 0);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  GdiFlush();
+
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof header;
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * height);
+  if (FILE* out = std::fopen((folder + "\\" + name + ".bmp").c_str(), "wb")) {
+    std::fwrite(&file, sizeof file, 1, out);
+    std::fwrite(&header, sizeof header, 1, out);
+    std::fwrite(pixels, 1, static_cast<std::size_t>(stride) * height, out);
+    std::fclose(out);
+  }
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
 void Click(HWND dialog, int control) {
   const RECT area = AreaOf(GetDlgItem(dialog, control));
   SetCursorPos((area.left + area.right) / 2, (area.top + area.bottom) / 2);
@@ -75,6 +121,7 @@ TEST(Windows, OnlyAClickOnItsButtonAbortsAnImportAndWhatWasWrittenStays) {
   Click(progress, kStatusText);
   const UINT later = count() + 50;
   WaitUntil("the import goes on", [&] { return count() > later; });
+  TakePicture(progress, "progress");
 
   Click(progress, kAbortButton);
   EXPECT_EQ(code.get(), JVIMPORT_ABORTED);
@@ -93,6 +140,7 @@ TEST(Windows, TheErrorBoxReturnsOnRetryAndEndsOnCancel) {
   auto code = std::async(std::launch::async, [&] { return import.Call(); });
 
   HWND first = WaitForWindow("ＫＩＶエラーメッセージ");
+  TakePicture(first, "error-box");
   Press(VK_RETURN);
   WaitUntil("Retry closes the box", [&] { return !IsWindow(first); });
   Click(WaitForWindow("ＫＩＶエラーメッセージ"), IDCANCEL);
@@ -130,6 +178,7 @@ TEST(Windows, TheBlockingDialogListsItsRowsResizesInHeightOnlyAndClosesWithOk) {
   EXPECT_GT(height, 100);
   EXPECT_THAT(resize(width + 200, height + 80),
               testing::ElementsAre(width, height + 80, listHeight + 80));
+  TakePicture(dialog, "blocking-list");
 
   Click(dialog, IDOK);
   EXPECT_EQ(code.get(), EXECCTL_REFUSED);
