@@ -22,7 +22,7 @@ std::string KeyValue(const Column& column, KeyStyle style, std::string_view memb
 }  // namespace
 
 std::string KeyFilter(const Table& table, const Key& key, std::string_view record) {
-  const bool parenthesised = key.style != KeyStyle::kPadded;
+  const bool parenthesised = key.style == KeyStyle::kAsStored || key.style == KeyStyle::kRenumbered;
   std::string filter;
   for (const KeyColumn& part : key.columns) {
     if (part.name.empty()) break;

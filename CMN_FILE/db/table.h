@@ -14,6 +14,7 @@ namespace kiv {
 /// How the conditions of a key are written.
 enum class KeyStyle {
   kPadded,      ///< name = 'text', padded with blanks to the column's width.
+  kUnpadded,    ///< name = 'text', the text as it stands.
   kAsStored,    ///< ( name = 'text' ), the text as it stands.
   kRenumbered,  ///< As kAsStored, but a code is read as a number and right-aligned.
 };

@@ -19,8 +19,10 @@ inline constexpr auto kUsersColumns =
             COLUMN(UsersRecord, sUserPwd), COLUMN(UsersRecord, tiTokken),
             COLUMN(UsersRecord, tiPwdChg), NUMBERED_COLUMNS(UsersRecord, biRight, 0, 2));
 
+/// The name as the caller gives it: at 272 bytes, a padded literal would only make the statement
+/// long.
 inline constexpr auto kUsersKeys = std::to_array<Key>({
-    {0, KeyStyle::kPadded, {"sUserNm"}},
+    {0, KeyStyle::kUnpadded, {"sUserNm"}},
 });
 
 /// Asks for a name made of a byte that the code page does not have.

@@ -2,6 +2,8 @@
 #include "CMN_FILE/records/dskf.h"
 #include "CMN_FILE/records/mkos10.h"
 #include "CMN_FILE/records/mtax01.h"
+#include "CMN_FILE/records/prt_menu.h"
+#include "CMN_FILE/records/users.h"
 #include "tests/support/database_test.h"
 
 namespace kiv::test {
@@ -147,6 +149,20 @@ TEST_F(RecordSetTest, KeysAreWrittenInTheirTablesStyle) {
   EXPECT_EQ(taxClasses.OpenByKey(taxClass, kKeyTaxClass, &dbError), kNoRow);
   EXPECT_THAT(databases.TakeTrace(),
               ElementsAre(EndsWith(" WHERE tiZKbn = 3 AND siIsCng = 65535")));
+
+  Connect("zqldtinfo");
+  databases.TakeTrace();
+  CWUsers users(connection);
+  Prepare(users);
+  UsersRecord user;
+  user.sUserNm = Cp932("山田太郎");
+  EXPECT_EQ(users.OpenByKey(user, 0, &dbError), kOk);
+  CWPrtMenu pairs(connection);
+  Prepare(pairs);
+  EXPECT_EQ(pairs.OpenByKey({52201, 52204}, 0, &dbError), kOk);
+  EXPECT_THAT(databases.TakeTrace(),
+              ElementsAre(EndsWith(" WHERE sUserNm = '山田太郎'"),
+                          EndsWith(" WHERE iExecMenuID = 52201 AND iProtectMenuID = 52204")));
 }
 
 TEST(Conversions, EmptyValuesAndZerosHaveOneForm) {
