@@ -90,22 +90,30 @@ enum { EXECCTL_CODE_LEFT_ALIGNED = 0, EXECCTL_CODE_ZERO_FILLED = 1 };
  *
  * EXECCTL_OK: *clientNumber is written, and the registration stays until Delete_ExecZEVMenu is
  * called with it, even when the process ends. EXECCTL_REFUSED: the user has been told what is
- * running, and the limit file lists it. Anything else is an error. */
+ * running, and the limit file lists it; *clientNumber is left as it was. Anything else is an error:
+ * EXECCTL_FAILED (also for a company database whose item labels cannot be read),
+ * EXECCTL_NOT_CONNECTED, EXECCTL_TRANSACTION_NOT_BEGUN, EXECCTL_TRANSACTION_NOT_ENDED,
+ * EXECCTL_BAD_DATABASE_NAME, EXECCTL_NO_ERROR_LOG, EXECCTL_NO_LIMIT_FILE, EXECCTL_BAD_USER_NAME,
+ * EXECCTL_OUT_OF_MEMORY or EXECCTL_BAD_MENU_KIND. */
 KIV_API uint16_t KIV_CALL Check_ExecZEVMenu(const char* databaseName, const char* userName,
                                             int16_t menuKind, int16_t* clientNumber,
                                             char* fileNames, int16_t showMessages,
                                             const char* errorLogDirectory,
                                             const char* limitFileDirectory);
 
-/* Removes a registration of Check_ExecZEVMenu. EXECCTL_OK, also for a number that is not
- * registered, or an error. */
+/* Removes a registration of Check_ExecZEVMenu, with the client number that it gave. errorLogName
+ * is EXECCTL_FILE_NAME_SIZE bytes. EXECCTL_OK, also for a number that is not registered, or an
+ * error: EXECCTL_FAILED, EXECCTL_NOT_CONNECTED, EXECCTL_TRANSACTION_NOT_BEGUN,
+ * EXECCTL_TRANSACTION_NOT_ENDED, EXECCTL_BAD_DATABASE_NAME, EXECCTL_NO_ERROR_LOG,
+ * EXECCTL_OUT_OF_MEMORY or EXECCTL_BAD_CLIENT_NUMBER. */
 KIV_API uint16_t KIV_CALL Delete_ExecZEVMenu(const char* databaseName, int16_t clientNumber,
                                              char* errorLogName, int16_t showMessages,
                                              const char* errorLogDirectory);
 
-/* As Check_ExecZEVMenu, for an add-on, of whose name 30 bytes are kept. EXECCTL_ADD_ON_EXCLUSIVE
- * runs beside no other add-on and blocks every start on its database; any other kind is shared.
- * Add-ons have client numbers of their own, which go to Delete_ExecAddMenu. */
+/* As Check_ExecZEVMenu, for an add-on, of whose name 30 bytes are kept; a null name is empty.
+ * EXECCTL_ADD_ON_EXCLUSIVE runs beside no other add-on and blocks every start on its database; any
+ * other kind is shared. Add-ons have client numbers of their own, which go to Delete_ExecAddMenu.
+ * The results are those of Check_ExecZEVMenu but EXECCTL_BAD_MENU_KIND. */
 KIV_API uint16_t KIV_CALL Check_ExecAddMenu(const char* databaseName, const char* userName,
                                             const char* menuName, int16_t exclusiveKind,
                                             int16_t* clientNumber, char* fileNames,
@@ -120,25 +128,30 @@ KIV_API uint16_t KIV_CALL Delete_ExecAddMenu(const char* databaseName, int16_t c
 /* Writes the company database that the user last selected in the host's menu into databaseName
  * (EXECCTL_DATABASE_NAME_SIZE bytes). The user name must not be empty on either edition, and any
  * edition but EXECCTL_EDITION_NETWORK is the single-machine one. EXECCTL_OK, EXECCTL_NOT_RECORDED
- * with the buffer unchanged, or an error. */
+ * with the buffer unchanged, or an error: EXECCTL_BAD_USER_NAME, EXECCTL_OUT_OF_MEMORY, or
+ * EXECCTL_FAILED for a null buffer. Nothing is logged. */
 KIV_API uint16_t KIV_CALL VEXA_GetSelectedDb(const char* userName, char* databaseName,
                                              int16_t showMessages, int16_t edition);
 
-/* Writes the user who is logged on to the host's menu into userName (EXECCTL_USER_NAME_SIZE bytes).
- * The edition is read as by VEXA_GetSelectedDb. EXECCTL_OK, EXECCTL_NOT_RECORDED with an empty
- * name, or an error. */
+/* Writes the user who is logged on to the host's menu into userName (EXECCTL_USER_NAME_SIZE bytes),
+ * without white space at either end and cut to 36 bytes. The edition is read as by
+ * VEXA_GetSelectedDb. EXECCTL_OK, EXECCTL_NOT_RECORDED with an empty name, or an error:
+ * EXECCTL_OUT_OF_MEMORY, or EXECCTL_FAILED for a null buffer. Nothing is logged. */
 KIV_API uint16_t KIV_CALL VEXA_GetProgressUser(char* userName, int16_t showMessages,
                                                int16_t edition);
 
 /* Looks a user up without regard to letter case. Any edition but 0 is the network one. EXECCTL_OK:
  * userName (EXECCTL_USER_NAME_SIZE bytes) now holds the name as it is registered. EXECCTL_REFUSED:
- * there is no such user. Anything else is an error. */
+ * there is no such user. Anything else is an error: EXECCTL_FAILED (also when the users cannot be
+ * read), EXECCTL_NOT_CONNECTED, EXECCTL_NO_ERROR_LOG, EXECCTL_BAD_USER_NAME or
+ * EXECCTL_OUT_OF_MEMORY. errorLogName is EXECCTL_FILE_NAME_SIZE bytes. */
 KIV_API uint16_t KIV_CALL VEXA_Check_User(char* userName, int16_t showMessages,
                                           const char* errorLogDirectory, char* errorLogName,
                                           int16_t edition);
 
 /* As VEXA_Check_User, but the password must match too, by the server's collation. It has at most 30
- * bytes, and blanks at either end do not count. */
+ * bytes, and blanks at either end do not count; a null password is a blank one. A longer one gives
+ * EXECCTL_BAD_PASSWORD. */
 KIV_API uint16_t KIV_CALL VEXA_Check_UserPassword(char* userName, const char* password,
                                                   int16_t showMessages,
                                                   const char* errorLogDirectory, char* errorLogName,
