@@ -57,12 +57,15 @@ TEST_F(ErrorBoxTest, TheDisplayedNumberChoosesTheAdvice) {
 }
 
 TEST_F(ErrorBoxTest, WithTheDisplayOffALongErrorIsStillLoggedInWholeCharacters) {
+  Connect();
   app.displaySwitch = false;
   std::string name;
   for (int i = 0; i < 400; ++i) name += "表";
   app.error.SetError(1, {"source", 1, Cp932(name)});
   app.error.ShowError();
   EXPECT_TRUE(Desktop().boxes.empty());
+  EXPECT_EQ(Desktop().beeps, 1);
+  EXPECT_FALSE(app.mainConnection.IsOpen());
   EXPECT_THAT(Log(), HasSubstr("： " + name.substr(0, 129 * sizeof "表" - 129) + "\r"));
 }
 

@@ -48,5 +48,16 @@ TEST_F(TransactionTest, AConnectionIsReusedOnlyOnItsOwnDatabaseAndOnlyOnceConfig
   EXPECT_THAT(Log(), testing::StartsWith("データベース[zqldtinfo]の設定変更に失敗しました｡"));
 }
 
+TEST_F(TransactionTest, AConnectionOnAnotherDatabaseThanAskedForIsClosedUnused) {
+  // The driver trims the name, and so opens a database whose name differs from the one asked for.
+  // The box closes only the main connection.
+  const CDbContext context(BoxMode::kOwned);
+  EXPECT_FALSE(context.Connect(app.secondConnection, app.dataSource, "zqldt0001 "));
+  EXPECT_FALSE(app.secondConnection.IsOpen());
+  EXPECT_THAT(databases.TakeTrace(), testing::IsEmpty());
+  EXPECT_EQ(Desktop().boxes.back().text, "データベース[zqldt0001 ]の接続に失敗しました｡");
+  EXPECT_EQ(Log(), "データベース[zqldt0001 ]の接続に失敗しました｡\r\n");
+}
+
 }  // namespace
 }  // namespace kiv::test
