@@ -6,6 +6,6 @@ s/(\w+) binary\(([0-9]+)\)/\1 BLOB NOT NULL DEFAULT (zeroblob(\2)) CHECK (length
 s/(\w+) tinyint\b/\1 INTEGER NOT NULL DEFAULT 0 CHECK (\1 BETWEEN 0 AND 255)/g
 s/(\w+) smallint\b/\1 INTEGER NOT NULL DEFAULT 0 CHECK (\1 BETWEEN -32768 AND 32767)/g
 s/(\w+) int\b/\1 INTEGER NOT NULL DEFAULT 0 CHECK (\1 BETWEEN -2147483648 AND 2147483647)/g
-s/(\w+) decimal\(18,0\)/\1 INTEGER NOT NULL DEFAULT 0/g
-s/(\w+) decimal\(18,2\)/\1 REAL NOT NULL DEFAULT 0/g
+s/(\w+) decimal\(18,0\)/\1 INTEGER NOT NULL DEFAULT 0 CHECK (abs(\1) < 1000000000000000000)/g
+s/(\w+) decimal\(18,2\)/\1 REAL NOT NULL DEFAULT 0 CHECK (abs(\1) < 10000000000000000)/g
 s/^\);/) STRICT;/

@@ -149,5 +149,21 @@ TEST_F(TablesTest, TheHeaderHoldsTheTwelveMonthsOfItsFifteenPeriods) {
   }
 }
 
+TEST_F(TablesTest, AnAmountThatItsColumnCannotHoldIsRefused) {
+  CBZan01 totals(connection);
+  totals.SetTableName("rzan01t");
+  totals.Prepare(OpenOptions::kUpdatable, OpenType::kSnapshot, LockHint::kTabLockX);
+  CDbErrorInfo dbError;
+  ASSERT_EQ(totals.OpenInsertOnly(&dbError), kOk);
+  Zan01Record row;
+  for (const double amount : {1e18, -1e18, 123'456'789'012'345'678.0}) {
+    row.dcHsKmKs = amount;
+    totals.SetRecordStruct(row);
+    EXPECT_EQ(totals.InsertRow(&dbError), amount < 1e18 && amount > -1e18 ? kOk : kFailed);
+    dbError.Clear();
+  }
+  EXPECT_EQ(company.One("SELECT dcHsKmKs FROM rzan01t"), "123456789012345680");
+}
+
 }  // namespace
 }  // namespace kiv::test
