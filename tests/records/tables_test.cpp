@@ -1,5 +1,6 @@
 #include <cstring>
 #include <map>
+#include <memory>
 
 #include "CMN_FILE/db/conversions.h"
 #include "CMN_FILE/records/add_menu.h"
@@ -163,6 +164,62 @@ TEST_F(TablesTest, AnAmountThatItsColumnCannotHoldIsRefused) {
     dbError.Clear();
   }
   EXPECT_EQ(company.One("SELECT dcHsKmKs FROM rzan01t"), "123456789012345680");
+}
+
+/// How many rows an insert-only open reads from the sample as it stands.
+template <typename Set>
+int RowsReadToInsert(CCommonDatabase& connection, std::string_view table = {}) {
+  Set set(connection);
+  if (!table.empty()) set.SetTableName(table);
+  set.Prepare(OpenOptions::kAppendOnly, OpenType::kSnapshot, LockHint::kTabLockX);
+  if (set.OpenInsertOnly(nullptr) != kOk) return -1;
+  const typename Set::Record read = set.GetRecordStruct();
+  const std::string_view bytes = Set::BytesOf(read);
+  const bool onRow = std::ranges::any_of(Set::kTable.columns, [&](const Column& column) {
+    return !IsAllNul(bytes.substr(column.offset, column.width));
+  });
+  int rows = onRow ? 1 : 0;
+  while (set.MoveNextRow(nullptr) == kOk) ++rows;
+  return rows;
+}
+
+TEST_F(TablesTest, AnInsertOnlyOpenReadsNoRowOfAMasterAndEveryRowOfAnInformationTable) {
+  EXPECT_EQ(RowsReadToInsert<CBMskm01>(connection), 0);
+  EXPECT_EQ(RowsReadToInsert<CBMgnb10>(connection), 0);
+  EXPECT_EQ(RowsReadToInsert<CBMgys10>(connection), 0);
+  EXPECT_EQ(RowsReadToInsert<CBMkos10>(connection), 0);
+  EXPECT_EQ(RowsReadToInsert<CBMhjm01>(connection), 0);
+  EXPECT_EQ(RowsReadToInsert<CBMbnm01>(connection), 0);
+  EXPECT_EQ(RowsReadToInsert<CBMtax01>(connection), 0);
+  EXPECT_EQ(RowsReadToInsert<CBMtax02>(connection), 0);
+  EXPECT_EQ(RowsReadToInsert<CBInfsf5>(connection),
+            std::stoi(company.One("SELECT count(*) FROM rinfsf5")));
+  EXPECT_EQ(RowsReadToInsert<CBMtax03>(connection), 1);
+
+  Connect("zqldtinfo");
+  EXPECT_EQ(RowsReadToInsert<CWUsers>(connection), 0);
+  EXPECT_EQ(RowsReadToInsert<CWPrtMenu>(connection), 0);
+  EXPECT_EQ(RowsReadToInsert<CWPrtInfo>(connection), 1);
+}
+
+TEST_F(TablesTest, AnEmptyRecordIsWrittenAsBlanksAndZeros) {
+  company.Execute("DELETE FROM rtran01");
+  CBTran01 lock(connection);
+  lock.Prepare(OpenOptions::kUpdatable, OpenType::kSnapshot, LockHint::kTabLockX);
+  ASSERT_EQ(lock.OpenInsertOnly(nullptr), kOk);
+  lock.SetRecordStruct({});
+  ASSERT_EQ(lock.InsertRow(nullptr), kOk);
+  EXPECT_EQ(company.One("SELECT '[' || sCreate || ']' FROM rtran01"), "[ ]");
+
+  CBDskf journal(connection);
+  journal.SetTableName("rdskf01");
+  journal.Prepare(OpenOptions::kUpdatable, OpenType::kSnapshot, LockHint::kTabLockX);
+  ASSERT_EQ(journal.OpenInsertOnly(nullptr), kOk);
+  journal.SetRecordStruct({});
+  ASSERT_EQ(journal.InsertRow(nullptr), kOk);
+  EXPECT_EQ(company.One("SELECT '[' || sAtno || '|' || sDate || '|' || sTk || ']', dcKinKrNk, "
+                        "tiMonthKbn, hex(biZumi) FROM rdskf01"),
+            "[          |        |" + std::string(40, ' ') + "]|0|0|000000000000");
 }
 
 }  // namespace
