@@ -12,25 +12,34 @@
 extern "C" {
 #endif
 
-/* What a call returns. Whatever it is, the vouchers counted as accepted stay written, and no
- * voucher is ever written in part. */
+/* What a call returns. Whatever it is, the lines counted as accepted stay written, and no voucher
+ * is ever written in part. Every code but 0 comes with its message, shown when options->showBoxes
+ * is not 0; the error boxes among them are also logged in errorLogDirectory. */
 enum {
-  /* Every line of the file was accepted or rejected; perhaps all were rejected. */
+  /* The file was read to its end: every line was accepted or rejected, perhaps all rejected. */
   JVIMPORT_OK = 0,
-  JVIMPORT_ERROR_LOG_NOT_RESERVED = 1, /* Nothing was imported. */
-  JVIMPORT_ABORTED = 3,                /* The user pressed the abort button. */
-  /* A database or file failure stopped the import, or a needed argument is absent. */
+  /* errorLogDirectory was given, but no error log could be created in it. Nothing was imported. */
+  JVIMPORT_ERROR_LOG_NOT_RESERVED = 1,
+  /* The user pressed the abort button. The vouchers before it are written; the counts say how many
+   * lines that is. */
+  JVIMPORT_ABORTED = 3,
+  /* A database or file failure stopped the import after the vouchers that the counts cover, or
+   * options, numbering or result is null. */
   JVIMPORT_FAILED = 100,
-  JVIMPORT_NOT_CONNECTED = 101,
+  JVIMPORT_NOT_CONNECTED = 101, /* The company database cannot be opened. */
+  /* A list of additional columns has a data type outside 0 to 13, elements shorter than
+   * JvImportColumn, or lengths that add up to more than 65,535. */
   JVIMPORT_BAD_COLUMN_LIST = 102,
-  JVIMPORT_COMPANY_UNREADABLE = 103,
-  JVIMPORT_LOG_FILE = 3102,    /* A log file has no valid path or cannot be created. */
-  JVIMPORT_IMPORT_FILE = 3103, /* The import file has no valid path or cannot be read. */
-  JVIMPORT_BAD_USER_NAME = 3202,
+  JVIMPORT_COMPANY_UNREADABLE = 103, /* The company's header, settings or counters. */
+  /* A log file has no valid path or cannot be created, or it is the import file itself. */
+  JVIMPORT_LOG_FILE = 3102,
+  JVIMPORT_IMPORT_FILE = 3103,   /* The import file has no valid path or cannot be read. */
+  JVIMPORT_BAD_USER_NAME = 3202, /* The user name is empty or holds a backslash. */
   JVIMPORT_OUT_OF_MEMORY = 5001,
-  JVIMPORT_DATA_VERSION = 5003, /* The company's data version is not 31. */
-  JVIMPORT_BAD_NUMBER_OPTION = 10013,
-  JVIMPORT_FILE_FORMAT = 10014 /* The file does not begin with a voucher. */
+  JVIMPORT_DATA_VERSION = 5003,       /* The company's data version is not 31. */
+  JVIMPORT_BAD_NUMBER_OPTION = 10013, /* numbering->mode is not one of JVIMPORT_NUMBER_. */
+  /* The first line is shorter than 3 bytes or does not begin with a voucher's "*". */
+  JVIMPORT_FILE_FORMAT = 10014
 };
 
 /* Which log files to create; any other value creates none. Existing files are emptied. */
@@ -84,22 +93,34 @@ typedef struct JvImportResult {
 
 /* Imports a file into the journal; or, for a company whose vouchers need authorisation, among the
  * vouchers that await it. A progress window with an abort button is shown meanwhile, and other
- * input to the calling thread's windows is discarded.
+ * input to the calling thread's windows is discarded. Each voucher is written in a transaction of
+ * its own. The file's format is described in docs/import-file.md.
  *
- * database           "zqldt" (network edition) or "zqsdt" (single-machine edition) and four digits.
- *                    Blanks are removed from it in place.
- * userName           Recorded with the vouchers; 36 bytes are used, and no backslash is allowed. On
- *                    the single-machine edition it may be empty, for the administrator.
- * importFile         The path of the voucher file.
- * logBasePath        The path of the log files without their extension.
- * options            Required.
- * numbering          Required.
- * listMode           A JVIMPORT_LIST_ value.
- * listA, listB       One-dimensional arrays of JvImportColumn: the additional columns of the
- * journal rows and of the tax lines, whose fields follow the fixed ones in this order. NULL, or a
- * pointer to NULL, is no list. result             Required. errorLogDirectory  Where the text of
- * every error box is logged, shown or not; empty for no log. A missing trailing backslash is added
- * in place, so leave room for one byte. */
+ * database: "zqldt" (network edition) or "zqsdt" (single-machine edition) and four digits. Blanks
+ * are removed from it in place.
+ *
+ * userName: recorded with the vouchers. Its first 36 bytes are used, blanks at the end do not
+ * count, and it may not hold a backslash. On the single-machine edition an empty name is the
+ * administrator's.
+ *
+ * importFile: the path of the voucher file, at least 4 bytes. Nobody may write to it meanwhile.
+ *
+ * logBasePath: the path of the log files without their extension, at least 4 bytes; unused when
+ * options->logFiles chooses none. Existing files of those names are emptied.
+ *
+ * options, numbering: required.
+ *
+ * listMode: a JVIMPORT_LIST_ value; a list that it does not choose is ignored.
+ *
+ * listA, listB: one-dimensional arrays of JvImportColumn: the additional columns of the journal
+ * rows (A) and of the tax lines (B). Their fields follow the fixed ones of each line, those of A
+ * first. NULL, or a pointer to NULL, is no list.
+ *
+ * result: required; filled by every call that has it.
+ *
+ * errorLogDirectory: where the text of every error box and database message is logged, shown or
+ * not, in a new file ZQDHNYER.<number>; NULL or empty for no log. A missing trailing backslash is
+ * added in place, so the buffer needs room for one more byte. */
 KIV_API uint16_t KIV_CALL R2_DEN_ZEV_HyWrt1(char* database, const char* userName,
                                             const char* importFile, const char* logBasePath,
                                             const JvImportOptions* options,
