@@ -170,6 +170,73 @@ TEST_F(VoucherKindsTest, TheSecondaryJournalTakesCopiesWithoutJobCodesOrTotals) 
   EXPECT_EQ(NonZeroTotals(), totals);
 }
 
+/// The tables locked at the start of the traced transaction, up to the first read of the settings.
+std::string LockedTables(const Rows& trace) {
+  std::string locked;
+  const auto begin = std::ranges::find(trace, "BEGIN");
+  for (const std::string& sql : std::ranges::subrange(begin, trace.end())) {
+    const std::size_t table = sql.find("[dbo].[");
+    if (table == std::string::npos) continue;
+    const std::size_t end = sql.find(']', table + 7);
+    const std::string name = sql.substr(table + 7, end - table - 7);
+    if (name == "rmhead1" && locked.find(name) != std::string::npos) break;
+    if (sql.compare(end + 1, 10, "(TABLOCKX)") == 0) locked += name + ' ';
+  }
+  return locked;
+}
+
+TEST_F(VoucherKindsTest, EachRequestLocksWhatItMayTouchAndInOneOrder) {
+  using enum Destination;
+  using enum CopyOption;
+  constexpr char kTotals[] = "rmsgm02 rzan01t rzan040 ";
+  constexpr char kTotalsAndAwaiting[] = "rmsgm02 rzan01t rzan040 rdskf0k ";
+  constexpr char kJournalTables[] = "rmtax11 rmtax12 rdskf01 rlog01d rdskz01 rlog01z ";
+  const struct {
+    int callerId;
+    Destination destination;
+    VoucherKind kind;
+    CopyOption copyOption;
+    const char* beforeTaxMasters;
+    const char* afterTaxMasters;
+  } cases[]{
+      {52703, kJournal, kNew, kNone, kTotals, kJournalTables},
+      {52703, kAwaitingAuthorisation, kNew, kNone, "rdskf0k ", ""},
+      {52703, kAwaitingAuthorisation, kNew, kAlsoSecondary, "rdskf0k rdskf0j ", ""},
+      {52703, kSecondaryJournal, kNew, kNone, "rdskf0j ", ""},
+      {52703, kJournal, kChange, kOnlySecondary, "rdskf0j ", ""},
+      {52703, kJournal, kAuthoriseAndPost, kNone, kTotalsAndAwaiting, kJournalTables},
+      {52703, kAwaitingAuthorisation, kAuthoriseAndPost, kNone, kTotalsAndAwaiting, kJournalTables},
+      {kPrivilegedCaller, kJournal, kNew, kNone, kTotalsAndAwaiting, kJournalTables},
+      {kPrivilegedCaller, kAwaitingAuthorisation, kChange, kNone, kTotalsAndAwaiting,
+       kJournalTables},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    request.callerId = each.callerId;
+    request.destination = each.destination;
+    request.copyOption = each.copyOption;
+    const DenImage voucher = Wages();
+    databases.TakeTrace();
+    Write(each.kind, voucher, Stored(voucher, 999));
+    EXPECT_EQ(LockedTables(databases.TakeTrace()),
+              std::string("rtran01 rmhead1 rinfsf0 rinfsf1 rinfsf4 rinfsf5 rmskm01 rmhjm01 "
+                          "rmbnm01 rmgnb10 rmkos10 rmgys10 ") +
+                  each.beforeTaxMasters + "rmtax01 rmtax02 rmtax03 " + each.afterTaxMasters);
+    EXPECT_FALSE(connection.InTransaction());
+    work.Error().Clear();
+  }
+}
+
+TEST_F(VoucherKindsTest, AuthoriseAndPostFromTheJournalsSideMovesTheVoucherToo) {
+  const DenImage voucher = Submit();
+  request.destination = Destination::kJournal;
+  ASSERT_EQ(Write(kAuthoriseAndPost, voucher, voucher), 0) << Recorded();
+  EXPECT_THAT(Select("*", "rdskf0k"), IsEmpty());
+  EXPECT_THAT(Select("sDno, tiIsProof, sPUserNm, note", "rdskf01"),
+              ElementsAre("1|0|Suzuki|aa", "1|0|Suzuki|bb"));
+  EXPECT_THAT(Select("*", "rmtax11"), ElementsAre("1|0|4|64|1000|100|0|0"));
+}
+
 TEST_F(VoucherKindsTest, TheLogTableOptionWritesIntoTheHistoryTable) {
   request.intoLogTable = true;
   ASSERT_EQ(WriteNew(Wages()), 0);
