@@ -224,6 +224,18 @@ TEST_F(FailureTest, EachCodeIsShownInItsOwnWords) {
     EXPECT_EQ(work.ShowError(), code == -23 ? 10018 : code);
     EXPECT_EQ(Desktop().boxes.empty() ? "" : Desktop().boxes[0].text, text);
   }
+  // A change without a field ends with the data name; a field without a label is "none".
+  const std::string withoutField =
+      "対象データが修正されたため処理を中断します。" + place + "\r\nデータ名\t\t： RMSKM01";
+  for (const auto& [field, text] :
+       {std::pair(0, withoutField), {-10, withoutField + "\r\n修正対象\t\t： なし"}}) {
+    Desktop().boxes.clear();
+    work.Error().Clear();
+    work.Error().SetError(-3, {"CMN_FILE\\_4RDNWRT", 2091, "RMSKM01", Operation{field}});
+    EXPECT_EQ(work.ShowError(), -3);
+    ASSERT_THAT(Desktop().boxes, testing::SizeIs(1));
+    EXPECT_EQ(Desktop().boxes[0].text, text);
+  }
   EXPECT_THAT(Log(),
               AllOf(HasSubstr("予期せぬ"), HasSubstr("貸借区分フラグ"), Not(HasSubstr(gone))));
 }

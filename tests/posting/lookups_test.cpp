@@ -36,8 +36,10 @@ TEST_F(LookupTest, ASubAccountBelongsToItsAccount) {
   ASSERT_EQ(work.FindSubAccount(kUser, "3", "       102", found, kSite), 0);
   EXPECT_EQ(work.FindSubAccount(kUser, "3", "       113", found, kSite), 4);
   EXPECT_EQ(Recorded(), "4|CHECKS|12|RMHJM01|5");
-  work.Error().Clear();
-  EXPECT_EQ(work.FindSubAccount(kUser, "1", "       113", found, kSite), 0);
+  // A row read while an error is recorded answers that error, and from the cache 0.
+  EXPECT_EQ(work.FindSubAccount(kUser, "1", "       113", found, kSite), 4);
+  EXPECT_EQ(found.sHjNcd.view(), "       204");
+  EXPECT_EQ(work.FindSubAccount(kUser, "1", "       113", found = {}, kSite), 0);
   EXPECT_EQ(found.sHjNcd.view(), "       204");
 }
 

@@ -98,6 +98,9 @@ TEST_F(VoucherKindsTest, AnAuthorisationLocksAVoucherUntilItIsWithdrawn) {
               ElementsAre("1|202475|957|Suzuki", "1|202475|957|Suzuki"));
   EXPECT_EQ(Write(kAuthorise, voucher), -22);
   EXPECT_EQ(Write(kDelete, {}, voucher), -23);
+  company.Execute("UPDATE rmhead1 SET tiIsProof = 0");
+  EXPECT_EQ(Write(kAuthorise, voucher), 0) << "Without the setting nothing conflicts.";
+  company.Execute("UPDATE rmhead1 SET tiIsProof = 1");
 
   ASSERT_EQ(Write(kWithdrawAuthorisation, voucher), 0);
   EXPECT_THAT(Select(kAuthorised + std::string(", note"), "rdskf0k"),
