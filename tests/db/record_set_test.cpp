@@ -169,6 +169,8 @@ TEST(Conversions, EmptyValuesAndZerosHaveOneForm) {
   EXPECT_EQ(DoubleToText(-0.0, 0), "0");
   EXPECT_EQ(DoubleToText(1234.5, 0), "1235");
   EXPECT_EQ(DoubleToText(-0.001, 2), ".00");
+  EXPECT_EQ(DoubleToText(0, 2), ".00");
+  EXPECT_EQ(DoubleToText(12.5, 2), "12.50");
   EXPECT_EQ(DateToField(Date("2024").raw()), "2024    ");
 
   std::string member(8, 'x');
