@@ -69,6 +69,16 @@ TEST_F(MasterReadersTest, CountersCountOrReportWhyNot) {
   EXPECT_EQ(IsHjm01Multiple("       102", context), true);
   EXPECT_EQ(IsHjm01Multiple("       101", context), false);
   EXPECT_EQ(IsHjm01Multiple("' OR ''='", context), false);
+  EXPECT_THAT(
+      databases.TakeTrace(),
+      testing::ElementsAre("SELECT COUNT(*) FROM [dbo].[rmhjm01] (NOLOCK) WHERE sSnNcd IN ( "
+                           "SELECT DISTINCT sSnNcd FROM rmhjm01 WHERE sHjUcd != '000000' )",
+                           "SELECT COUNT(*) FROM [dbo].[rmhjm01] (NOLOCK) WHERE sSnNcd = "
+                           "'       102'",
+                           "SELECT COUNT(*) FROM [dbo].[rmhjm01] (NOLOCK) WHERE sSnNcd = "
+                           "'       101'",
+                           "SELECT COUNT(*) FROM [dbo].[rmhjm01] (NOLOCK) WHERE sSnNcd = "
+                           "''' OR ''''='''"));
 
   EXPECT_FALSE(CountGys10Rows(count, "nonsense", context));
   EXPECT_EQ(count, 0);
