@@ -18,6 +18,7 @@ constexpr WriteLines kTaxHistoryLines{3707, 3719};
 constexpr ErrorSite kTaxDeleteSite = WriterSite(3731, "rdskz01", kDelete);
 constexpr WriteLines kDeleteLines{3832, 3886};
 constexpr WriteLines kHistoryLines{3853, 3873};
+constexpr ErrorSite kNoDeletionCodeSite = WriterSite(3868, "rlog01d", kInsert);
 constexpr ErrorSite kMarkOpenSite = WriterSite(4691, "rdskf0k", kOpen);
 constexpr ErrorSite kMarkNextSite = WriterSite(4691, "rdskf0k", kUpdate);
 constexpr ErrorSite kMarkUpdateSite = WriterSite(4743, "rdskf0k", kUpdate);
@@ -107,6 +108,10 @@ void DeleteJournalRows(PostingTables& tables, Destination destination, const Wor
     Check(table->OpenByKey(line.row, kKeyRowSerial, &tables.dbError),
           WriterSite(kDeleteLines.open, dataName, kRead));
     if (history != nullptr) {
+      // A history row must say whether its row was deleted or changed.
+      if (history->deletionCode == DeletionCode::kNotRemoved) {
+        Fail(PostingError::kUnexpected, kNoDeletionCodeSite);
+      }
       InsertOneRow(tables.journalHistory, BuildLogRow(table->GetRecordStruct(), *history),
                    table->FormatColumnValues(), tables.dbError, "rlog01d", kHistoryLines);
     }
