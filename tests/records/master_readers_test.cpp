@@ -41,6 +41,20 @@ TEST_F(MasterReadersTest, EachMasterIsFoundByEitherCode) {
   Mtax01Record taxClass;
   EXPECT_EQ(GetTax01Record(2, 0, taxClass, context), kOk);
   EXPECT_EQ(Utf8(taxClass.sNm.view()), "課税売上");
+
+  Rows filters;
+  for (const std::string& statement : databases.TakeTrace()) {
+    const std::string_view hint = "(NOLOCK) WHERE ";
+    const std::size_t at = statement.find(hint);
+    filters.push_back(at == std::string::npos ? statement : statement.substr(at + hint.size()));
+  }
+  EXPECT_THAT(filters,
+              testing::ElementsAre(
+                  "sSnUcd = '  1120'", "sSnNcd = '       102' AND sHjUcd = '     2'",
+                  "sBnUcd = '    20'", "sFstGnUcd = ' 00001001' AND sScdGnUcd = ' 01'",
+                  "sKnUcd = '  0012'", "sLnUcd = ' 00000305'", "sSnNcd = '       102'",
+                  "sHjNcd = '       202'", "sBnNcd = '       302'", "sGnNcd = '         402'",
+                  "sKnNcd = '       503'", "sLnNcd = '       603'", "tiZKbn = 2 AND siIsCng = 0"));
 }
 
 TEST_F(MasterReadersTest, AMissingRowIsReportedOnlyWhenAskedForOrForALabel) {
