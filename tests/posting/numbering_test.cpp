@@ -70,6 +70,7 @@ TEST_F(NumberingTest, TheClosingClassFollowsThePeriod) {
 
 TEST_F(NumberingTest, TheCacheCountsInMemoryOnly) {
   CDenNoCache cache;
+  CDbErrorInfo dbError;
   const auto load = [&] {
     return cache.Load(connection, OpenOptions::kReadOnly, OpenType::kSnapshot, LockHint::kNoLock);
   };
@@ -84,6 +85,22 @@ TEST_F(NumberingTest, TheCacheCountsInMemoryOnly) {
   EXPECT_EQ(cache.GetNumber(unknown), -1);
   ASSERT_TRUE(load());
   EXPECT_EQ(cache.GetNumber(july), 0);
+
+  // A yearly series is found for any period; of two rows that it matches, the later one counts,
+  // and only that row is written back.
+  company.Execute(
+      "INSERT INTO rinfsf5 (tiIsDnBn, tiDnYt, tiMonth, tiMonthKbn, sDno) VALUES (1, 0, 4, 64, "
+      "'7')");
+  ASSERT_TRUE(load());
+  EXPECT_EQ(cache.GetNumber(march), 7);
+  DenNoEntry later = cache.Find(march).value();
+  later.sDno = FormatVoucherNumber(8);
+  CBInfsf5 counters(connection);
+  cache.WriteEntry(later, counters, dbError);
+  EXPECT_EQ(cache.GetNumber(july), 8);
+  EXPECT_THAT(
+      company.Query("SELECT sDno FROM rinfsf5 WHERE tiIsDnBn = 1 AND tiDnYt = 0 ORDER BY tiMonth"),
+      ElementsAre("     0", "     8"));
 
   company.Execute("DELETE FROM rinfsf5");
   EXPECT_FALSE(load());
