@@ -32,6 +32,8 @@ DenWriteRequest CDenImport::InitRequest() const {
   request.tiIsNo = company_.input.tiIsNo;
   request.tiIsDnBn = company_.input.tiIsDnBn;
   request.tiIsSsBn = company_.input.tiIsSsBn;
+  // The loop sets it again for each voucher, from the voucher's own field.
+  request.tiIsKoBcd = company_.input.tiIsKoBcd;
   request.userName = userName_;
   return request;
 }
