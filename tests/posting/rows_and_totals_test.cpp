@@ -156,6 +156,12 @@ const std::vector<WorkedVoucher> kWorkedVouchers{
      // The cash of the third line has only funds opposite it, and books nothing.
      .funds = {"302|8|1000|1000", "303|20|150|150"},
      .receipts = {"403|1|301|600", "403|2|302|400"}},
+    {.name = "SeveralFundsAgainstOneSideThatSubtracts",
+     .lines = {{{1110, 300}, {5210, 1000}}, {{1110, 700}, {}}},
+     .journal = {"0|101|300|300|0|0|114|1000|1000|13|1|2|1|1|0",
+                 "0|101|700|700|0|1|114|0|0|0|1|2|1|1|0"},
+     .balances = {"300|101|1101|400|1000|0|1000|0", "300|114|1114|400|0|1000|0|1000"},
+     .funds = {"300|13|-1000|-1000"}},
     {.name = "ReceiptsNetOffWithinTheirBlockOnly",
      .lines = {{{1220, 500}, {2210, 800}, kSite401},
                {{1110, 300}, {}, kSite401},
