@@ -55,13 +55,13 @@ enum {
   EXECCTL_NOT_CONNECTED = 101, /* To the system-information database. */
   EXECCTL_TRANSACTION_NOT_BEGUN = 104,
   EXECCTL_TRANSACTION_NOT_ENDED = 105,
-  EXECCTL_BAD_DATABASE_NAME = 106,
-  EXECCTL_NO_ERROR_LOG = 3102,  /* The file could not be created in its directory. */
-  EXECCTL_NO_LIMIT_FILE = 3104, /* Likewise. */
-  EXECCTL_BAD_PASSWORD = 3201,  /* Longer than 30 bytes. */
-  EXECCTL_BAD_USER_NAME = 3202,
+  EXECCTL_BAD_DATABASE_NAME = 106, /* Longer than 9 bytes, or of neither edition. */
+  EXECCTL_NO_ERROR_LOG = 3102,     /* The file could not be created in its directory. */
+  EXECCTL_NO_LIMIT_FILE = 3104,    /* Likewise. */
+  EXECCTL_BAD_PASSWORD = 3201,     /* Longer than 30 bytes. */
+  EXECCTL_BAD_USER_NAME = 3202,    /* Longer than 36 bytes, empty, or with a backslash. */
   EXECCTL_OUT_OF_MEMORY = 5001,
-  EXECCTL_BAD_MENU_KIND = 10201,
+  EXECCTL_BAD_MENU_KIND = 10201,    /* Not one of EXECCTL_MENU_... */
   EXECCTL_BAD_CLIENT_NUMBER = 10202 /* Below 1. */
 };
 
