@@ -83,7 +83,8 @@ typedef struct JvImportColumn {
 
 /* 42 bytes, filled by every call. */
 typedef struct JvImportResult {
-  /* Lines, right-aligned in ten places; ten blanks when the call ended before the first voucher. */
+  /* Lines, right-aligned in ten places and ended by a NUL; ten blanks when the call stopped before
+   * the import began. */
   char acceptedLines[11];
   char rejectedLines[11];
   /* "ZQDHNYER.<number>" in errorLogDirectory when something was logged, otherwise all NUL. The
