@@ -59,6 +59,20 @@ TEST_F(RowsTest, APaymentWithTaxIncludedFillsEveryColumn) {
               ElementsAre("300|101|1101|300|102|202"));
 }
 
+TEST_F(RowsTest, AReceiptOrPaymentNotesTheCodesOfItsFirstLine) {
+  DenImage voucher =
+      Voucher({{{5110, 100, 0, 10, 2}, {1120, 50, 0, 20, 3}}, {{}, {1120, 50, 0, 30, 1}}});
+  for (const auto& [form, noted] : {std::pair(0, "300|101|1101|300|101|1101"),
+                                    {1, "301|113|205|300|101|1101"},
+                                    {2, "301|113|205|302|102|203"},
+                                    {0, "301|113|205|302|102|203"}}) {
+    voucher.tiIsDk = static_cast<std::uint8_t>(form);
+    ASSERT_EQ(WriteNew(voucher), 0);
+    EXPECT_THAT(Select("sNkBncd, sNkSncd, sNkHncd, sSkBncd, sSkSncd, sSkHncd", "rinfsf1"),
+                ElementsAre(noted));
+  }
+}
+
 TEST_F(RowsTest, TheLocksComeFirstAndNoStatementIsSpare) {
   const DenImage voucher = Voucher({{{5210, 500}, {1110, 200}}, {{}, {1110, 300}}});
   request.copyOption = CopyOption::kAlsoSecondary;
@@ -182,6 +196,12 @@ const std::vector<WorkedVoucher> kWorkedVouchers{
                   "300|101|1101|401|0|300|0|300"},
      .funds = {"300|2|-300|-300"},
      .receipts = {"401|0|300|-300"}},
+    {.name = "AReceiptThatCancelledOutIsNotAddedTo",
+     .lines = {{{1220, 500, 0, 10}, {2210, 800}, kSite401}, {{1220, 300, 0, 20}, {}, kSite401}},
+     .journal = {"0|104|500|500|0|0|108|800|800|0|1|2|1|0|0",
+                 "0|104|300|300|0|1|108|0|0|0|1|2|1|0|0"},
+     .balances = {"301|104|1104|401|500|0|500|0", "300|108|1108|401|0|800|0|800",
+                  "302|104|1104|401|300|0|300|0"}},
     {.name = "TaxReceivedOnASiteIsOneReceipt",
      .lines = {{{1110, 1100}, {2310, 1100, 100}, kSite401}},
      .journal = {"0|101|1100|1100|0|0|109|1000|1100|4|1|1|1|1|1"},
