@@ -34,7 +34,7 @@ std::string PaddedCode(std::string_view text, std::size_t width) {
 
 std::optional<SiteCode> ReadSiteCode(std::string_view text) {
   const std::size_t hyphen = FindLastHyphen(text);
-  if (hyphen == std::string_view::npos || hyphen > kSiteNumberPlaces) return std::nullopt;
+  if (hyphen > kSiteNumberPlaces) return std::nullopt;  // Also when there is no hyphen.
   const std::string_view branch = text.substr(hyphen + 1);
   SiteCode code{PaddedCode(text.substr(0, hyphen), kSiteNumberPlaces),
                 PaddedCode(branch, kBranchPlaces)};

@@ -89,10 +89,16 @@ constexpr Column MakeColumn(std::string_view name, std::size_t offset) {
   return column;
 }
 
+/// How many columns a piece of a column list holds: one, or a whole list.
+template <typename Piece>
+inline constexpr std::size_t kColumnsIn = 1;
+template <std::size_t N>
+inline constexpr std::size_t kColumnsIn<std::array<Column, N>> = N;
+
 /// Joins single columns and lists of columns into one list, in binding order.
 template <typename... Pieces>
 constexpr auto Columns(const Pieces&... pieces) {
-  std::array<Column, (sizeof(Pieces) + ...) / sizeof(Column)> all{};
+  std::array<Column, (kColumnsIn<Pieces> + ...)> all{};
   auto next = all.begin();
   const auto append = [&]<typename Piece>(const Piece& piece) {
     if constexpr (std::is_same_v<Piece, Column>) {

@@ -26,7 +26,10 @@ class FixedText {
 
   constexpr FixedText() = default;
   explicit FixedText(std::string_view text) { StoreText(text, bytes_); }
-  FixedText& operator=(std::string_view text) { return *this = FixedText(text); }
+  FixedText& operator=(std::string_view text) {
+    *this = FixedText(text);
+    return *this;
+  }
 
   /// The text up to its first zero byte.
   std::string_view view() const { return UpToNul(raw()); }

@@ -11,6 +11,8 @@ std::string Format(const char* format, ...) {
   std::array<char, kUsualSize> buffer;
   std::va_list arguments;
   va_start(arguments, format);
+  // The analyser loses track of va_start here.
+  // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized)
   const int written = std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
   va_end(arguments);
   const std::size_t length = written > 0 ? static_cast<std::size_t>(written) : 0;
