@@ -3,10 +3,22 @@
 namespace devdb {
 namespace {
 
-constexpr unsigned char kFullWidthLatinLead = 0x82;
-constexpr unsigned char kFullWidthSmallA = 0x81;
-constexpr unsigned char kFullWidthSmallZ = 0x9A;
-constexpr unsigned char kFullWidthCapitalA = 0x60;
+/// A run of small letters that the server capitalises, and where their capitals start. Greek and
+/// Cyrillic are changed like the full-width Latin letters; trail byte 0x7F does not exist, so the
+/// Cyrillic small letters make two runs.
+struct SmallLetters {
+  unsigned char lead;
+  unsigned char first;
+  unsigned char last;
+  unsigned char capitalOfFirst;
+};
+
+constexpr SmallLetters kTwoByteSmallLetters[] = {
+    {0x82, 0x81, 0x9A, 0x60},  // full-width Latin
+    {0x83, 0xBF, 0xD6, 0x9F},  // Greek
+    {0x84, 0x70, 0x7E, 0x40},  // Cyrillic, up to the small en
+    {0x84, 0x80, 0x91, 0x4F},  // Cyrillic, from the small o
+};
 
 }  // namespace
 
@@ -16,10 +28,13 @@ std::string ToUpper(std::string_view text) {
     const auto first = static_cast<unsigned char>(text[at]);
     if (first >= 'a' && first <= 'z') {
       upper[at] = static_cast<char>(first - 'a' + 'A');
-    } else if (first == kFullWidthLatinLead && CharLength(text, at) == 2) {
-      const auto trail = static_cast<unsigned char>(text[at + 1]);
-      if (trail >= kFullWidthSmallA && trail <= kFullWidthSmallZ) {
-        upper[at + 1] = static_cast<char>(trail - kFullWidthSmallA + kFullWidthCapitalA);
+      continue;
+    }
+    if (CharLength(text, at) != 2) continue;
+    const auto trail = static_cast<unsigned char>(text[at + 1]);
+    for (const SmallLetters& letters : kTwoByteSmallLetters) {
+      if (first == letters.lead && trail >= letters.first && trail <= letters.last) {
+        upper[at + 1] = static_cast<char>(trail - letters.first + letters.capitalOfFirst);
       }
     }
   }

@@ -16,7 +16,7 @@ constexpr std::size_t CharLength(std::string_view text, std::size_t at) {
   return IsLeadByte(text[at]) && at + 1 < text.size() ? 2 : 1;
 }
 
-/// Capitalises half- and full-width Latin letters and leaves trail bytes alone.
+/// Capitalises Latin letters of both widths, Greek and Cyrillic, and leaves trail bytes alone.
 std::string ToUpper(std::string_view text);
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);

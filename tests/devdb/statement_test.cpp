@@ -63,6 +63,8 @@ TEST_F(StatementTest, TranslatesWhatTheLibrariesSend) {
            "1"},
           // 83 65 is one character whose trail byte is a small e.
           {"SELECT UPPER('a\x83\x65z')", "A\x83\x65Z"},
+          // Greek alpha, Cyrillic zhe and o, on either side of the missing trail byte 7F.
+          {"SELECT UPPER('\x83\xBF\x84\x77\x84\x80')", "\x83\x9F\x84\x47\x84\x4F"},
           {"SELECT '[dbo].[t] (NOLOCK) '' \" ? ; {d x} -- %s'",
            "[dbo].[t] (NOLOCK) ' \" ? ; {d x} -- %s"},
           {"SELECT 'a\x83'", "!42000"},
