@@ -12,22 +12,6 @@ namespace {
 
 constexpr ErrorSite kUsersSite{kMenuCheckSource, 2923, "WUSERS"};
 
-/// The server's UPPER also changes the full-width letters, so the other side of the comparison
-/// must.
-std::string ToServerCapitals(std::string_view name) {
-  constexpr std::string_view kSmallA = "\x82\x81";
-  constexpr std::string_view kSmallZ = "\x82\x9A";
-  constexpr std::string_view kCapitalA = "\x82\x60";
-  std::string capitals = ToCapitals(name);
-  for (std::size_t i = 0; i < name.size(); i += CharLength(name, i)) {
-    const std::string_view character = name.substr(i, CharLength(name, i));
-    if (character >= kSmallA && character <= kSmallZ) {
-      capitals[i + 1] = static_cast<char>(character[1] - kSmallA[1] + kCapitalA[1]);
-    }
-  }
-  return capitals;
-}
-
 }  // namespace
 
 Outcome CExecCtrlDlg::CheckUser(std::string_view user, std::optional<std::string_view> password,
@@ -36,7 +20,8 @@ Outcome CExecCtrlDlg::CheckUser(std::string_view user, std::optional<std::string
   if (!SetUserName(user)) return Fail(ResultCode::kBadUserName);
   if (password && !SetPassword(*password)) return Fail(ResultCode::kBadPassword);
 
-  std::string filter = "UPPER(sUserNm) = " + SqlLiteral(ToServerCapitals(userName_));
+  // The server capitalises both sides, because only it knows which of its letters have capitals.
+  std::string filter = "UPPER(sUserNm) = UPPER(" + SqlLiteral(userName_) + ")";
   std::vector<odbc::Value> parameters;
   if (password) {
     filter += " AND sUserPwd = ?";

@@ -50,17 +50,12 @@ const std::string kSingleMachineKey = R"([Software\KIV\勘定Tovarin21 [Orvane] 
 
 TEST_F(UsersTest, ANameIsFoundInAnyCaseAndComesBackAsStored) {
   const std::string longest(36, 'n');
-  for (const char* name : {"O''Hara", "ａｚＢ子", "ヂ表", longest.c_str()}) AddUser(name);
-  const std::pair<std::string, std::string> cases[] = {{"　sUZUKI ", "Suzuki"},
-                                                       {"o'hara", "O'Hara"},
-                                                       {"ａＺｂ子", "ａｚＢ子"},
-                                                       {"ヂ表", "ヂ表"},
-                                                       {"ア表", "2"},
-                                                       {"x' OR 'a'='a", "2"},
-                                                       {longest, longest},
-                                                       {longest + "n", "3202"},
-                                                       {"a\\b", "3202"},
-                                                       {"", "3202"}};
+  for (const char* name : {"O''Hara", "ａｚＢ子", "ヂ表", "βЖж", longest.c_str()}) AddUser(name);
+  const std::pair<std::string, std::string> cases[] = {
+      {"　sUZUKI ", "Suzuki"}, {"o'hara", "O'Hara"}, {"ａＺｂ子", "ａｚＢ子"},
+      {"Βжж", "βЖж"},          {"ヂ表", "ヂ表"},     {"ア表", "2"},
+      {"x' OR 'a'='a", "2"},   {longest, longest},   {longest + "n", "3202"},
+      {"a\\b", "3202"},        {"", "3202"}};
   for (const auto& [given, expected] : cases) EXPECT_EQ(LookUp(given), expected) << given;
 
   EXPECT_EQ(LookUp("", {}, EXECCTL_EDITION_SINGLE_MACHINE), "システム管理者");
