@@ -40,16 +40,24 @@ TEST_F(ErrorBoxTest, TheDisplayedNumberChoosesTheAdvice) {
     const char *advice, *number;
   } cases[] = {
       {5, 99, "対象データが既に存在しています｡", "5"},
-      {5, 150, "対象データが使用中のため", "10005"},
-      {13, 102, "ディスク上に十分な容量がありません｡", "10013"},
-      {9, 100, "対象ディスクが破損している", "10009"},
+      {5, 150,
+       "対象データが使用中のため処理を中断します｡\r\n\r\n"
+       "他のアプリケーションを終了させるか､再起動後に\r\n再度実行して下さい｡\r\n",
+       "10005"},
+      {13, 102,
+       "ディスク上に十分な容量がありません｡\r\n\r\n"
+       "データドライブのディスク空き容量を確認して下さい｡",
+       "10013"},
+      {9, 100,
+       "対象ディスクが破損している可能性があります｡\r\n\r\n対象ディスクの確認を行って下さい｡",
+       "10009"},
       {1157, 200, "必要なDLLが見つかりません｡", "21157"},
       {100, -1, "アプリケーションを終了して下さい｡", "100"},
   };
   for (const auto& c : cases) {
     ShowErrorBox(c.code, {"source", 1, Cp932("　"), static_cast<Operation>(c.operation)});
     const std::string& text = Desktop().boxes.back().text;
-    EXPECT_THAT(text, testing::StartsWith(c.advice));
+    EXPECT_THAT(text, testing::StartsWith(c.advice + std::string("\r\n\r\nエラー番号")));
     EXPECT_THAT(text, HasSubstr("エラー番号\t： " + std::string(c.number) + "\r\n"));
     EXPECT_THAT(text, Not(HasSubstr("データ名")));
     EXPECT_EQ(text.find("オペレーション") != std::string::npos, c.operation != -1);
