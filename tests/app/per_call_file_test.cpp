@@ -31,8 +31,13 @@ TEST_F(PerCallFileTest, AMissingDirectoryIsReportedWithTheProbePath) {
   EXPECT_EQ(failure->message, "not created: " + logDir.Path("none") + "\\00000000.000");
 }
 
-TEST_F(PerCallFileTest, ADeletedLogIsNotCreatedAgain) {
+TEST_F(PerCallFileTest, ADeletedLogIsNotCreatedAgainNorLookedForWithTheSwitchOff) {
   std::filesystem::remove(logDir.Path("LOG.0"));
+  app.logSwitch = false;
+  EXPECT_TRUE(app.WriteLogLine("entry"));
+  EXPECT_TRUE(Desktop().boxes.empty());
+
+  app.logSwitch = true;
   EXPECT_FALSE(app.WriteLogLine("entry"));
   EXPECT_EQ(app.errorLog.HandBack(kKind), "");
   ASSERT_EQ(Desktop().boxes.size(), 2U);
