@@ -39,14 +39,6 @@ std::size_t FindLastChar(std::string_view text, char wanted) {
   return last;
 }
 
-std::string ToCapitals(std::string_view text) {
-  std::string result(text);
-  for (std::size_t i = 0; i < text.size(); i += CharLength(text, i)) {
-    if (text[i] >= 'a' && text[i] <= 'z') result[i] = static_cast<char>(text[i] - 'a' + 'A');
-  }
-  return result;
-}
-
 std::string Enclose(std::string_view text, char open, char close) {
   std::string result(1, open);
   for (std::size_t i = 0; i < text.size(); ++i) {

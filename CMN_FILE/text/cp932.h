@@ -38,9 +38,6 @@ std::string_view CutAtCharBoundary(std::string_view text, std::size_t limit);
 std::size_t FindChar(std::string_view text, char wanted, std::size_t from = 0);
 std::size_t FindLastChar(std::string_view text, char wanted);
 
-/// Turns the single-byte letters a to z into capitals.
-std::string ToCapitals(std::string_view text);
-
 /// Puts the text between `open` and `close` and doubles each `close` in it. No bytes can end the
 /// result early or extend it: a NUL becomes a blank, and a lead byte without a trail is given a
 /// blank to swallow.

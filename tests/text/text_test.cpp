@@ -35,7 +35,6 @@ TEST(Blanks, AreRemovedByCharacter) {
 TEST(TrailBytes, AreNeverTakenForCharacters) {
   EXPECT_EQ(FindChar(Cp932("能登\\"), '\\'), 4U);
   EXPECT_EQ(FindLastChar(Cp932("|ポ"), '|'), 0U);
-  EXPECT_EQ(Utf8(ToCapitals(Cp932("aヂzツ"))), "AヂZツ");
   EXPECT_EQ(Utf8(FixedText<5>(Cp932("メメメ")).view()), "メメ");
   EXPECT_EQ(Utf8(LastPathComponents(Cp932("C:\\a\\表\\十能"), 2)), "表\\十能");
 
