@@ -260,6 +260,55 @@ TEST_P(WorkedVoucherTest, GivesItsRowsAndComesOffAgain) {
 INSTANTIATE_TEST_SUITE_P(ByHand, WorkedVoucherTest, testing::ValuesIn(kWorkedVouchers),
                          [](const auto& test) { return test.param.name; });
 
+// Each total row belongs to a period and its kind, and a voucher comes off the rows it went to,
+// however the voucher that replaces it is dated.
+TEST_F(RowsTest, TotalsKeepToThePeriodOfTheirVoucher) {
+  const auto totals = [&] {
+    const std::string period = "tiMonth, tiMonthKbn, ";
+    Rows rows;
+    for (const auto& [columns, table] :
+         {std::pair("sSnNcd, sHjNcd, sGnNcd, dcHsNkKr, dcHsNkKs, dcHsKmKr, dcHsKmKs",
+                    "rzan01t WHERE dcHsNkKr OR dcHsNkKs OR dcHsKmKr OR dcHsKmKs"),
+          {"tiSKbn, dcHsNk, dcHsKm", "rmsgm02 WHERE dcHsNk OR dcHsKm"},
+          {"tiZKbn, dcNewKnNk, dcNewKnZei, dcOldKnNk, dcOldKnZei",
+           "rmtax11 WHERE dcNewKnNk OR dcNewKnZei OR dcOldKnNk OR dcOldKnZei"},
+          {"sGnNcd, tiIsProcess, dcNyuKin", "rzan040 WHERE dcNyuKin"}}) {
+      for (const std::string& row : Select(period + columns, table)) {
+        rows.push_back(std::string(table, 7) + "|" + row);
+      }
+    }
+    return rows;
+  };
+  // September's closing period, at the old rate: a purchase, an advance on a site and a return.
+  DenImage closing = Voucher({{{6120, 1080, 80}, {1110, 1080}, kSite401},
+                              {{1110, 5000}, {2210, 5000}, kSite401},
+                              {{1110, 1100}, {5110, 1100, 100, 0, 1}}},
+                             Date("2024 930"));
+  closing.tiMonthKbn = PeriodKind::kClosing;
+  ASSERT_EQ(WriteNew(closing), 0) << Recorded();
+  EXPECT_THAT(
+      totals(),
+      ElementsAre("rzan01t|6|96|117|1117|401|1000|0|1080|0", "rzan01t|6|96|106|1106|401|80|0|0|0",
+                  "rzan01t|6|96|101|1101|401|5000|1080|5000|1080",
+                  "rzan01t|6|96|108|1108|401|0|5000|0|5000",
+                  "rzan01t|6|96|101|1101|400|1100|0|1100|0",
+                  "rzan01t|6|96|113|204|400|0|1000|0|1100", "rzan01t|6|96|106|1106|400|0|100|0|0",
+                  // The tax paid, less the tax of the return, which subtracts.
+                  "rmsgm02|6|96|15|1000|1080", "rmsgm02|6|96|16|-20|0", "rmsgm02|6|96|3|5000|5000",
+                  "rmsgm02|6|96|11|-1000|-1100", "rmtax11|6|96|3|0|0|1000|80",
+                  "rmtax11|6|96|1|-1000|-100|0|0", "rzan040|6|96|401|2|5000"));
+
+  const DenImage october = Voucher({{{6120, 2160, 196}, {1110, 2160}}}, Date("202410 1"));
+  ASSERT_EQ(Write(VoucherKind::kChange, october, Stored(closing, 1)), 0) << Recorded();
+  EXPECT_THAT(
+      totals(),
+      ElementsAre("rzan01t|7|64|117|1117|400|1964|0|2160|0", "rzan01t|7|64|106|1106|400|196|0|0|0",
+                  "rzan01t|7|64|101|1101|400|0|2160|0|2160", "rmsgm02|7|64|15|1964|2160",
+                  "rmsgm02|7|64|16|196|0", "rmtax11|7|64|3|1964|196|0|0"));
+  ASSERT_EQ(Write(VoucherKind::kDelete, {}, Stored(october, 4)), 0) << Recorded();
+  EXPECT_THAT(NonZeroTotals(), IsEmpty());
+}
+
 class RandomVouchersTest : public PostingTest {
  protected:
   template <typename T>
