@@ -46,6 +46,67 @@ TEST(FileFormat, DelimitersQuotesAndLayoutsAreFoundFromTheFile) {
   }
 }
 
+TEST(FileFormat, EachFixedFieldHoldsItsWidthInBytesAndNoMore) {
+  const struct {
+    Position position;
+    std::string widest;
+    const char* name;
+  } fields[] = {
+      {kUsage, "1", "用途区分"},
+      {kForm, "1", "伝票区分"},
+      {kRegistration, "5", "登録区分"},
+      {kClosing, "1", "決算処理フラグ"},
+      {kDate, "240415", "伝票日付"},
+      {kNumber, "123456", "伝票No."},
+      {kFixedDepartment, "1", "部門固定"},
+      {kDrDepartment, "0010", "借方部門コード"},
+      {kDrAccount, "5210", "借方総勘定科目コード"},
+      {kDrSubAccount, "0001", "借方補助科目コード"},
+      {kDrAmount, "00000001000", "借方金額"},
+      {kDrTax, "0000000000", "借方消費税額"},
+      {kDrIncluded, "0", "借方消費税計算区分"},
+      {kDrClass, "01", "借方税区分"},
+      {kDrBusiness, "1", "借方事業区分"},
+      {kCrDepartment, "0010", "貸方部門コード"},
+      {kCrAccount, "1110", "貸方総勘定科目コード"},
+      {kCrSubAccount, "0001", "貸方補助科目コード"},
+      {kCrAmount, "00000001000", "貸方金額"},
+      {kCrTax, "0000000000", "貸方消費税額"},
+      {kCrIncluded, "0", "貸方消費税計算区分"},
+      {kCrClass, "01", "貸方税区分"},
+      {kCrBusiness, "1", "貸方事業区分"},
+      {kSite, "00001234-05", "現場コード"},
+      {kWorkType, "0012", "工種コード"},
+      {kVendor, "00000305", "業者コード"},
+      {kTag, "1", "付箋"},
+      {kText, "表表表表表表表表表表表表表表表表表表表表", "摘要"},
+  };
+  for (const auto& f : fields) {
+    Importer importer;
+    const std::string tooWide = Line({{f.position, f.widest + "0"}});
+    ASSERT_EQ(importer.Import(Line({{f.position, f.widest}}) + tooWide), JVIMPORT_OK);
+    const std::string overflow = std::string(f.name) + "の桁数がオーバーしています。\r\n";
+    EXPECT_EQ(importer.LogFile(".001"), "2 伝票目の   1 明細目で" + overflow + tooWide) << f.name;
+  }
+}
+
+TEST(FileFormat, TwoDigitWesternYearsUpTo80AreInThisCentury) {
+  const struct {
+    int fiscalYear;
+    Rows posted;
+  } cases[] = {{1980, {"1981 1 1"}}, {2080, {"2080 4 1"}}};
+  for (const auto& c : cases) {
+    Importer importer;
+    const std::string from = std::to_string(c.fiscalYear) + " 4 1";
+    const std::string to = std::to_string(c.fiscalYear + 1) + " 331";
+    importer.company.Execute("UPDATE rmhead1 SET sKisyu = '" + from + "', sGeSt00 = '" + from +
+                             "', sKimatu = '" + to + "'; UPDATE rinfsf3 SET sDnDateSt = '" + from +
+                             "', sDnDateEd = '" + to + "'");
+    ASSERT_EQ(importer.Import(Line({{kDate, "800401"}}) + Line({{kDate, "810101"}})), JVIMPORT_OK);
+    EXPECT_EQ(importer.Journal("sDate"), c.posted) << c.fiscalYear;
+  }
+}
+
 TEST_F(ImportTest, RejectedLinesComeBackByteForByte) {
   std::string bad = Line({{kText, "a\0b"s}}) + "\x83\xFF\r\r\n\n" + "last\x82";
   ASSERT_EQ(ImportBytes(Line() + bad), JVIMPORT_OK);
