@@ -238,5 +238,70 @@ TEST(Import, AmountsAndTaxArePostedToTheYen) {
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }
 
+TEST(Import, ACreditSideIsTaxedByItsOwnAccount) {
+  const struct {
+    Changes credit;
+    const char *debit, *grossNetCalculationClassAndKind;
+  } cases[] = {
+      {{{kCrAccount, "4110"}, {kCrAmount, "1005"}, {kCrIncluded, "1"}}, "1005", "1005|914|2|2|3"},
+      {{{kCrAccount, "4110"}, {kCrTax, "100"}}, "1100", "1100|1000|1|2|3"},
+      {{{kCrAccount, "4110"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}, {kCrBusiness, "5"}},
+       "1100",
+       "1100|1000|2|2|5"},
+      {{{kCrAccount, "4110"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}, {kCrClass, "0"}},
+       "1100",
+       "1100|1100|0|0|3"},
+      // Rounded half up, as the credit account says (the cash account would cut the tax to 91);
+      // a class without business kinds takes the account's.
+      {{{kCrAccount, "5310"}, {kCrAmount, "1007"}, {kCrIncluded, "1"}, {kCrBusiness, "4"}},
+       "1007",
+       "1007|915|2|1|3"},
+      {{{kCrAccount, "2310"}, {kCrTax, "100"}}, "1000", "1000|1000|0|2|3"},
+      {{{kCrAccount, "2310"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}}, "1100", "1100|1100|0|2|3"},
+      // Each side of one account takes its own default class; supplies have none on the credit.
+      {{{kDrAccount, "6110"}, {kDrIncluded, "1"}, {kCrAccount, "6110"}, {kCrIncluded, "1"}},
+       "1000",
+       "1000|1000|0|0|3"},
+  };
+  Importer importer;
+  importer.company.Execute("UPDATE rmskm01 SET tiZeiCdKs = 0 WHERE sSnUcd = '  6110'");
+  std::string file;
+  Rows expected;
+  for (auto c : cases) {
+    c.credit.emplace_back(kDrAmount, c.debit);
+    file += Line(c.credit);
+    expected.push_back(c.grossNetCalculationClassAndKind);
+  }
+  ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
+  EXPECT_EQ(importer.LogFile(".001"), "");
+  EXPECT_EQ(importer.Journal("dcKinKsKm, dcKinKsNk, tiZeiKs, tiZKbnKs, tiJKbnKs"), expected);
+  EXPECT_EQ(importer.company.One("SELECT dcKinKrNk, tiZKbnKr FROM rdskf01 WHERE sAtno + 0 = 8"),
+            "909|1");
+  EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
+}
+
+TEST(Import, SiteWorkTypeAndVendorCodesAreReadAsTheMastersStoreThem) {
+  const struct {
+    Changes codes;
+    const char* siteWorkTypeAndVendor;
+  } cases[] = {
+      {{{kSite, "1001-"}, {kWorkType, "0012"}, {kVendor, "00000305"}}, "401|503|603"},
+      {{{kSite, " 1001 - 01 "}, {kWorkType, "　2"}, {kVendor, "000"}}, "402|502|600"},
+      {{{kSite, "0-0"}, {kWorkType, "12"}, {kVendor, "12"}}, "400|500|602"},
+      {{{kWorkType, "12"}, {kVendor, "1"}}, "400|500|601"},
+      {{{kSite, "2001ｰ0"}, {kWorkType, "00"}}, "404|500|600"},
+  };
+  Importer importer;
+  std::string file;
+  Rows expected;
+  for (const auto& c : cases) {
+    file += Line(c.codes);
+    expected.push_back(c.siteWorkTypeAndVendor);
+  }
+  ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
+  EXPECT_EQ(importer.LogFile(".001"), "");
+  EXPECT_EQ(importer.Journal("sGnNcd + 0, sKnNcd + 0, sLnNcd + 0"), expected);
+}
+
 }  // namespace
 }  // namespace kiv::test

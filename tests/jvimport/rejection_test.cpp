@@ -80,5 +80,34 @@ TEST(Rejection, TheCompanysSettingsDecideToo) {
   }
 }
 
+TEST_F(ImportTest, OfTwoFaultsInALineTheOneCheckedFirstIsReported) {
+  const std::string notRegistered = "が未登録です。";
+  const Changes badDebitSubAccount{{kDrAccount, "5110"}, {kDrSubAccount, "9"}};
+  const auto with = [](Changes changes, const Changes& more) {
+    changes.insert(changes.end(), more.begin(), more.end());
+    return changes;
+  };
+  // In the order of the checks: fixed department, then each side's account with its business
+  // kind and tax class, debit before credit, then departments, sub-accounts, site, work type,
+  // vendor and tag.
+  const std::pair<Changes, std::string> cases[] = {
+      {{{kFixedDepartment, "1"}, {kDrDepartment, "99"}, {kDrAccount, "9999"}}, "部門固定"},
+      {{{kDrBusiness, "6"}, {kDrClass, "77"}}, "借方事業区分"},
+      {{{kDrClass, "77"}, {kCrAccount, "9999"}}, "借方税区分"},
+      {{{kDrDepartment, "99"}, {kCrAccount, "9999"}}, "貸方総勘定科目コード"},
+      {{{kDrDepartment, "99"}, {kCrClass, "77"}}, "貸方税区分"},
+      {with(badDebitSubAccount, {{kCrDepartment, "99"}}), "貸方部門コード"},
+      {with(badDebitSubAccount, {{kCrAccount, "1120"}, {kCrSubAccount, "9"}}),
+       "借方補助科目コード"},
+      {with(badDebitSubAccount, {{kSite, "1234"}}), "借方補助科目コード"},
+      {{{kSite, "1234-6"}, {kWorkType, "AB"}, {kVendor, "AB"}}, "現場コード"},
+      {{{kSite, "1234-5"}, {kWorkType, "AB"}, {kVendor, "AB"}}, "工種コード"},
+      {{{kVendor, "AB"}, {kTag, "3"}}, "業者コード"},
+  };
+  for (const auto& [changes, field] : cases) {
+    ExpectRejected(*this, Line(changes), InLine1(field + notRegistered));
+  }
+}
+
 }  // namespace
 }  // namespace kiv::test
