@@ -19,7 +19,6 @@ constexpr std::string_view kFifthBusinessKindSince = "1997 4 1";
 constexpr int kLastTag = 2;
 constexpr std::size_t kWorkTypePlaces = 4;
 constexpr std::size_t kVendorPlaces = 8;
-constexpr double kPercent = 100;
 
 std::uint8_t DefaultTaxClass(const Mskm01Record& account, Side side) {
   return side == Side::kDebit ? account.tiZeiCdKr : account.tiZeiCdKs;
@@ -132,10 +131,9 @@ void LineCheck::ReadAmounts(Side side) {
   entry.dcKin = fields_.Amount(names.amount);
   if (entry.tiZei == TaxCalculation::kNone || entry.taxInfo.tiZRtKb == 0) return;
 
-  const double rate = entry.taxInfo.rate;
   entry.dcZei = fields_.IsBlank(names.tax)
-                    ? RoundValue(rate * entry.dcKin / (rate + kPercent), 0,
-                                 static_cast<Rounding>(entry.account.tiIsHasu))
+                    ? IncludedTax(entry.dcKin, entry.taxInfo.rate,
+                                  static_cast<Rounding>(entry.account.tiIsHasu))
                     : fields_.Amount(names.tax);
 }
 

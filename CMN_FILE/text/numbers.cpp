@@ -87,6 +87,27 @@ double RoundValue(double value, int decimals, Rounding mode) {
   return ParseDouble(FormatFixed(ParseDouble(text.substr(0, cut)) + step, printed));
 }
 
+double IncludedTax(double gross, double ratePercent, Rounding mode) {
+  constexpr double kHundred = 100;
+  constexpr std::int64_t kHundredths = 100;
+  // Beyond this, tenths of the tax would not fit in 64 bits; no amount field comes near it.
+  constexpr double kMostExactAmount = 1e13;
+  const double magnitude = std::fabs(std::round(gross));
+  if (magnitude > kMostExactAmount || ratePercent < 0 || ratePercent >= kHundred * kHundred) {
+    return RoundValue(ratePercent * gross / (ratePercent + kHundred), 0, mode);
+  }
+  const auto rate = static_cast<std::int64_t>(std::llround(ratePercent * kHundredths));
+  const auto amount = static_cast<std::int64_t>(magnitude);
+  // The tax to one more place than is kept, cut toward zero, as RoundValue looks at it.
+  const std::int64_t tenths = amount * rate * 10 / (kHundredths * kHundredths + rate);
+  const std::int64_t nextDigit = tenths % 10;
+  std::int64_t units = tenths / 10;
+  if ((mode == Rounding::kHalfUp && nextDigit >= 5) || (mode == Rounding::kUp && nextDigit != 0)) {
+    ++units;
+  }
+  return units == 0 ? 0.0 : std::copysign(static_cast<double>(units), gross);
+}
+
 std::string RemoveCommas(std::string_view text) {
   std::string result(text);
   std::erase(result, ',');

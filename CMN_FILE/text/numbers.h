@@ -35,6 +35,11 @@ enum class Rounding {
 /// Rounds on the decimal text of the value. Any other mode than the three cuts.
 double RoundValue(double value, int decimals, Rounding mode);
 
+/// The tax that a gross amount of whole units holds at a rate in percent of up to two decimals:
+/// RoundValue(rate × gross / (rate + 100), 0, mode), but worked out exactly. In binary fractions a
+/// rate such as 7.8 gives 350.99999999999994 for 4,851, which would be cut to 350 instead of 351.
+double IncludedTax(double gross, double ratePercent, Rounding mode);
+
 std::string RemoveCommas(std::string_view text);
 
 enum class DigitCheck { kBlank = -1, kDigitsOnly = 0, kNonDigit = 1 };

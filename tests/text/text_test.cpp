@@ -98,6 +98,43 @@ TEST(Numbers, RoundOnTheFirstDroppedDigit) {
   }
 }
 
+TEST(Numbers, IncludedTaxIsExactAndRoundedAsRoundValueRoundsTheExactQuotient) {
+  struct Case {
+    double gross, rate;
+    double down, halfUp, up;
+  };
+  const Case cases[] = {
+      {1100, 10, 100, 100, 100},
+      {1080, 8, 80, 80, 80},
+      {1000, 10, 90, 91, 91},
+      {1000, 8, 74, 74, 74},
+      {-1000, 10, -90, -91, -91},
+      {4851, 7.8, 351, 351, 351},
+      {10780, 7.8, 780, 780, 780},
+      {1, 10, 0, 0, 0},
+      {0, 10, 0, 0, 0},
+      {1000, 0, 0, 0, 0},
+      {9999999999, 10, 909090909, 909090909, 909090909},
+      {3857, 10, 350, 351, 351},  // 350.636…: half up and up agree
+      {3851, 10, 350, 350, 350},  // 350.090…: the first dropped digit alone decides
+      {3852, 10, 350, 350, 351},  // 350.181…
+      {3850, 10, 350, 350, 350}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IncludedTax(c.gross, c.rate, Rounding::kDown), c.down) << c.gross << " " << c.rate;
+    EXPECT_EQ(IncludedTax(c.gross, c.rate, Rounding::kHalfUp), c.halfUp) << c.gross;
+    EXPECT_EQ(IncludedTax(c.gross, c.rate, Rounding::kUp), c.up) << c.gross;
+  }
+  // Where binary fractions are exact enough, both ways agree.
+  for (const double rate : {3.0, 5.0, 8.0, 10.0}) {
+    for (double gross = -2000; gross <= 60000; gross += 7) {
+      for (const Rounding mode : {Rounding::kDown, Rounding::kHalfUp, Rounding::kUp}) {
+        ASSERT_EQ(IncludedTax(gross, rate, mode), RoundValue(rate * gross / (rate + 100), 0, mode))
+            << gross << " at " << rate;
+      }
+    }
+  }
+}
+
 TEST(Numbers, AreReadAndWrittenAlikeOnEveryPlatform) {
   EXPECT_EQ(FormatFixed(2.5, 0), "3");
   EXPECT_EQ(FormatFixed(-0.4, 0), "0");
