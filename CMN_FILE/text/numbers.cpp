@@ -90,10 +90,11 @@ double RoundValue(double value, int decimals, Rounding mode) {
 double IncludedTax(double gross, double ratePercent, Rounding mode) {
   constexpr double kHundred = 100;
   constexpr std::int64_t kHundredths = 100;
-  // Beyond this, tenths of the tax would not fit in 64 bits; no amount field comes near it.
-  constexpr double kMostExactAmount = 1e13;
+  // Beyond these, tenths of the tax would not fit in 64 bits; no amount or rate comes near them.
+  constexpr double kMostExactAmount = 1e12;
+  constexpr double kMostExactRate = 1000;
   const double magnitude = std::fabs(std::round(gross));
-  if (magnitude > kMostExactAmount || ratePercent < 0 || ratePercent >= kHundred * kHundred) {
+  if (magnitude > kMostExactAmount || ratePercent < 0 || ratePercent >= kMostExactRate) {
     return RoundValue(ratePercent * gross / (ratePercent + kHundred), 0, mode);
   }
   const auto rate = static_cast<std::int64_t>(std::llround(ratePercent * kHundredths));
