@@ -220,6 +220,7 @@ TEST(Import, AmountsAndTaxArePostedToTheYen) {
       {{{kDrAccount, "1410"}, {kDrIncluded, "1"}, {kDrTax, "99"}}, "1000", "1000|0"},
       {{{kDrAmount, "1000円"}}, "1000", "1000|0"},
       {{{kDrAmount, "2.5"}}, "3", "3|0"},
+      {{{kDrAmount, "-2.5"}}, "-3", "-3|0"},
       {{{kDrAccount, "6110"}, {kDrAmount, "99999999999"}, {kDrIncluded, "1"}},
        "99999999999",
        "90909090908|2"},
