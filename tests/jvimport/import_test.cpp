@@ -239,6 +239,18 @@ TEST(Import, AmountsAndTaxArePostedToTheYen) {
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }
 
+TEST(Import, ARateWithDecimalsCutsTheTaxOfAGrossAmountNoLowerThanItIs) {
+  Importer importer;
+  importer.company.Execute("UPDATE rmtax03 SET sNewZei1 = ' 7.80'");
+  // 4,851 yen hold exactly 351 yen of tax at 7.8 percent.
+  ASSERT_EQ(
+      importer.Import(Line(
+          {{kDrAccount, "5110"}, {kDrAmount, "4851"}, {kDrIncluded, "1"}, {kCrAmount, "4851"}})),
+      JVIMPORT_OK);
+  EXPECT_EQ(importer.Journal("dcKinKrNk"), Rows{"4500"});
+  EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
+}
+
 TEST(Import, ACreditSideIsTaxedByItsOwnAccount) {
   const struct {
     Changes credit;
