@@ -100,9 +100,10 @@ double IncludedTax(double gross, double ratePercent, Rounding mode) {
   const auto rate = static_cast<std::int64_t>(std::llround(ratePercent * kHundredths));
   const auto amount = static_cast<std::int64_t>(magnitude);
   // The tax to one more place than is kept, cut toward zero, as RoundValue looks at it.
-  const std::int64_t tenths = amount * rate * 10 / (kHundredths * kHundredths + rate);
-  const std::int64_t nextDigit = tenths % 10;
-  std::int64_t units = tenths / 10;
+  constexpr std::int64_t kTenths = 10;
+  const std::int64_t tenths = amount * rate * kTenths / (kHundredths * kHundredths + rate);
+  const std::int64_t nextDigit = tenths % kTenths;
+  std::int64_t units = tenths / kTenths;
   if ((mode == Rounding::kHalfUp && nextDigit >= 5) || (mode == Rounding::kUp && nextDigit != 0)) {
     ++units;
   }
