@@ -30,9 +30,8 @@ bool CDenReader::Try(ErrorSite site, Work work) {
 OpenStatus CDenReader::Open(const std::string& path, const ColumnLists& lists) {
   path_ = path;
   if (const OpenStatus status = OpenFile(); status != OpenStatus::kOk) return status;
-  layout_ = BuildColumnLayout(LayoutForm::kShort, lists);
-  layout_ = BuildColumnLayout(ProbeOptionalColumn(), lists);
-  pending_ = false;
+  const std::size_t shortCount = BuildColumnLayout(LayoutForm::kShort, lists).size();
+  layout_ = BuildColumnLayout(ProbeOptionalColumn(shortCount), lists);
   return Rewind(kRewindingAfterProbe) ? OpenStatus::kOk : OpenStatus::kFileError;
 }
 
@@ -54,13 +53,14 @@ OpenStatus CDenReader::OpenFile() {
   return Rewind(kRewindingAfterFirstLine) ? OpenStatus::kOk : OpenStatus::kFileError;
 }
 
-LayoutForm CDenReader::ProbeOptionalColumn() {
-  if (ReadRecord() != ReadStatus::kOk || !record_.fitsLayout) return LayoutForm::kLong;
-  const std::size_t shortCount = layout_.size();
-  if (!EndsInDelimiter(record_.line, delimiter_) ||
-      SplitRecord(record_.line, delimiter_).size() != shortCount) {
-    return LayoutForm::kShort;
-  }
+// Only the count of fields decides: a NUL rejects its own voucher, not the layout of the file.
+LayoutForm CDenReader::ProbeOptionalColumn(std::size_t shortCount) {
+  std::string first;
+  if (ReadLine(first, kReadingRecord) != ReadStatus::kOk) return LayoutForm::kLong;
+  FieldTexts fields = SplitRecord(first, delimiter_);
+  const std::size_t countAsRead = fields.size();
+  if (!CheckFieldCount(fields, shortCount)) return LayoutForm::kLong;
+  if (countAsRead != shortCount || !EndsInDelimiter(first, delimiter_)) return LayoutForm::kShort;
   // This could as well be a long line whose last field is empty, so a clearer line decides.
   for (std::string line; ReadLine(line, kReadingRecord) == ReadStatus::kOk;) {
     if (EndsInDelimiter(line, delimiter_)) continue;
@@ -75,8 +75,8 @@ ReadStatus CDenReader::ReadRecord() {
   const ReadStatus status = ReadLine(record_.line, kReadingRecord);
   if (status != ReadStatus::kOk) return status;
   record_.fields = SplitRecord(record_.line, delimiter_);
-  record_.fitsLayout =
-      record_.line.find('\0') == std::string::npos && CheckFieldCount(record_.fields, layout_);
+  record_.fitsLayout = record_.line.find('\0') == std::string::npos &&
+                       CheckFieldCount(record_.fields, layout_.size());
   if (record_.fitsLayout) NormalizeFields(record_.fields, layout_);
   pending_ = true;
   return ReadStatus::kOk;

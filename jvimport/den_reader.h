@@ -40,7 +40,7 @@ class CDenReader {
 
  private:
   OpenStatus OpenFile();
-  LayoutForm ProbeOptionalColumn();
+  LayoutForm ProbeOptionalColumn(std::size_t shortCount);
   ReadStatus ReadLine(std::string& line, const ErrorSite& site);
   bool Rewind(const ErrorSite& site);
   /// False once any file operation has failed.

@@ -80,9 +80,9 @@ bool EndsInDelimiter(std::string_view line, char delimiter) {
   return !line.empty() && FindLastChar(line, delimiter) == line.size() - 1;
 }
 
-bool CheckFieldCount(FieldTexts& fields, const ColumnLayout& layout) {
-  if (fields.size() + 1 == layout.size()) fields.emplace_back();
-  return fields.size() == layout.size();
+bool CheckFieldCount(FieldTexts& fields, std::size_t count) {
+  if (fields.size() + 1 == count) fields.emplace_back();
+  return fields.size() == count;
 }
 
 void NormalizeFields(FieldTexts& fields, const ColumnLayout& layout) {

@@ -15,8 +15,8 @@ FieldTexts SplitRecord(std::string_view line, char delimiter);
 
 bool EndsInDelimiter(std::string_view line, char delimiter);
 
-/// Whether the fields fit the layout. One missing at the end is added, empty.
-bool CheckFieldCount(FieldTexts& fields, const ColumnLayout& layout);
+/// Whether there are `count` fields. One missing at the end is added, empty.
+bool CheckFieldCount(FieldTexts& fields, std::size_t count);
 
 /// Brings each field to its column's width. A field that is too long stays too long.
 void NormalizeFields(FieldTexts& fields, const ColumnLayout& layout);

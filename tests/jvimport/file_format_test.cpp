@@ -114,6 +114,18 @@ TEST_F(ImportTest, RejectedLinesComeBackByteForByte) {
   EXPECT_EQ(dir.Read("log.003"), bad.insert(bad.rfind('\n'), "\r") + "\r\n");
 }
 
+// Only the voucher with the NUL is rejected: the tag and text of the others do not slide into
+// the fields of the long layout.
+TEST_F(ImportTest, ANulInTheFirstLineLeavesTheLayoutToItsFieldCount) {
+  const std::string first = Short(Line({{kText, "a\0b"s}}));
+  ASSERT_EQ(ImportBytes(first + Short(Line({{kText, "1"}})) + Short(Line({{kText, "memo2"}}))),
+            JVIMPORT_OK);
+  EXPECT_EQ(Counts(), "2/1");
+  EXPECT_EQ(dir.Read("log.001"),
+            Cp932("1 伝票目の   1 明細目で項目数が正しくありません。\r\n") + first);
+  EXPECT_EQ(Journal("tiIsFsn, trim(sTk)"), Rows({"0|1", "0|memo2"}));
+}
+
 TEST_F(ImportTest, AVoucherMayHave250LinesAndEveryFurtherLineIsCounted) {
   const auto voucher = [](int lines) {
     std::string text = Line();
