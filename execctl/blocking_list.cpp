@@ -20,6 +20,15 @@ constexpr std::array kStartedFromCompanySelection{menu::kCompanyInitialisation,
                                                   menu::kCompanyDeletion, menu::kCompanyCreation,
                                                   menu::kCompanyLoading, menu::kDataAreaChange};
 
+/// The host splits the file at line ends and a record at tabs, so a name that holds either would
+/// add records or fields of its own. None of the three is ever the second byte of a character.
+std::string LimitField(std::string_view text) {
+  std::string field(text);
+  std::ranges::replace_if(
+      field, [](char byte) { return byte == '\t' || byte == '\r' || byte == '\n'; }, ' ');
+  return std::string(Trim(field));
+}
+
 std::string ClientName(const BlockingRow& row, const UserNameFormat& format) {
   if (!format.usersRegistered) return Format("%04d", row.clientNumber);
   return std::string(format.displayForm ? TrimWhiteSpace(row.userName) : Trim(row.userName));
@@ -36,11 +45,11 @@ bool IsReplacedBy(const CltMenuRecord& row, const CltMenuRecord& next) {
 
 std::string FormatLimitRecord(const BlockingRow& row, const UserNameFormat& format) {
   std::string record;
-  if (format.usersRegistered) record.append(Trim(row.userName)).append("\t");
+  if (format.usersRegistered) record.append(LimitField(row.userName)).append("\t");
   record.append(std::to_string(row.clientNumber)).append("\t");
-  record.append(Trim(row.menuName)).append("\t");
+  record.append(LimitField(row.menuName)).append("\t");
   // The writer adds a line end of its own; the host reads records that have both.
-  return record.append(Trim(row.databaseName)).append("\r\n");
+  return record.append(LimitField(row.databaseName)).append("\r\n");
 }
 
 ListContent FormatList(const std::string& refusedFunction, const std::vector<BlockingRow>& rows,

@@ -94,6 +94,17 @@ TEST_F(DecisionTest, SomeFunctionsBlockEveryStartWithAMessageAndOneRecord) {
   EXPECT_EQ(Check(kSharedAddOn).limitFile, Records({"12\tユーザー権限登録\tzqldt0002"}));
 }
 
+// The host reads a tab as the end of a field and a line end as the end of a record.
+TEST_F(DecisionTest, NoNameAddsRecordsOrFieldsToTheLimitFile) {
+  ASSERT_EQ(Check({EXECCTL_ADD_ON_SHARED, "Tool\r\nguest\t99\tFAKE\tzqldt0002"}).result,
+            EXECCTL_OK);
+  EXPECT_EQ(Check(kImport).limitFile,
+            Records({"Suzuki\t1\tTool  guest 99 FAKE zqldt0002\tzqldt0001"}));
+
+  Running(12, 52008, "\t山田\r\n太郎 ", "zq\tldt02");
+  EXPECT_EQ(Check(kLedger).limitFile, Records({"山田  太郎\t12\tユーザー権限登録\tzq ldt02"}));
+}
+
 TEST_F(DecisionTest, AClientIsListedWithTheFunctionItHasReachedAndAddOnsComeLast) {
   ASSERT_EQ(Check(kSharedAddOn).result, EXECCTL_OK);
   for (const int id : {0, 52001}) {
