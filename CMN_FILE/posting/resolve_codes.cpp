@@ -113,6 +113,9 @@ void CodeResolver::ResolveStoredAccounts(const DenImage& image, WorkLines& lines
       if (columns.IsSundry()) continue;
       Mskm01Record account;
       if (i < image.lines.size()) account = image.lines[i].sides[side].account;
+      // An image that lacks the row's account would take the voucher off the totals without that
+      // account's sign and fund kind, which the master still knows. Without the master's row the
+      // removal fails rather than guess them.
       if (account.sSnNcd != columns.sSncd) {
         masters_.FindAccount(CodeKind::kInternal, columns.sSncd.view(), account,
                              kStoredAccountSite);

@@ -93,7 +93,8 @@ WorkLines VoucherWriter::PrepareLines() {
 }
 
 ExtraColumnList VoucherWriter::JournalValues() const {
-  // A voucher that leaves rdskf0k keeps its values, unless an ordinary caller brings others.
+  // A voucher that leaves rdskf0k keeps its values, unless an ordinary caller brings others, so
+  // that posting it never blanks what was entered with it.
   const bool keepsStored =
       request_.IsPrivileged() || (request_.MovesIntoJournal() && extra_.journal.values.empty());
   return {extra_.journal.columns, keepsStored ? stored_.extraValues : extra_.journal.values};

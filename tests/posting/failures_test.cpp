@@ -137,6 +137,16 @@ TEST_P(DamageTest, StopsTheNextVoucherThoughTheCachesAreWarm) {
 INSTANTIATE_TEST_SUITE_P(Company, DamageTest, testing::ValuesIn(kDamages),
                          [](const auto& test) { return test.param.name; });
 
+// Without the account, neither the image nor the master could tell how to take the voucher off
+// the totals.
+TEST_F(FailureTest, AnOldImageWithoutTheAccountOfARowNeedsItsMaster) {
+  ASSERT_EQ(WriteNew(Sale()), 0);
+  company.Execute("DELETE FROM rmskm01 WHERE sSnUcd + 0 = 4110");
+  images = {{}, Stored(Wages(), 1)};
+  request.kind = kDelete;
+  EXPECT_EQ(Refusal(), "4|_4RDNWRT|1250|RMSKM01|5");
+}
+
 TEST_F(FailureTest, ANewNameOrFundKindDoesNotStopAVoucher) {
   images.newVoucher = Wages();
   company.Execute("UPDATE rmskm01 SET sSnNm = 'x', tiSkinKbnKr = 9, tiIsSkinCulcKr = 1");
