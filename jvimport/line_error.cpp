@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "CMN_FILE/posting/show_error.h"
 #include "CMN_FILE/records/master_readers.h"
 #include "CMN_FILE/text/format.h"
 #include "jvimport/messages.h"
@@ -17,6 +18,11 @@ struct Wording {
 };
 
 using namespace messages;
+
+// The engine shows no box for these, since the import writes them into its log files.
+static_assert(static_cast<int>(LineError::kNotRegistered) ==
+                  static_cast<int>(CallerReported::kNotRegistered) &&
+              static_cast<int>(LineError::kInvalid) == static_cast<int>(CallerReported::kInvalid));
 
 constexpr auto kWordings = std::to_array<Wording>({
     {LineError::kFieldCount, kInLine, kWrongFieldCount},

@@ -16,8 +16,8 @@ namespace {
 
 namespace texts = posting_messages;
 
-/// Callers record these for outcomes that they report themselves.
-constexpr std::array kSilentCodes{-4, -5, -14};
+constexpr std::array kSilentCodes{CallerReported::kNotRegistered, CallerReported::kInvalid,
+                                  CallerReported::kEndOfImportFile};
 
 const char* LabelOf(ChangedField field) {
   switch (field) {
@@ -57,7 +57,7 @@ void LogAndShow(const std::string& text) {
 
 void ShowPostingError(const CErrorInfo& error, CDbErrorInfo& dbError) {
   using enum PostingError;
-  if (std::ranges::count(kSilentCodes, error.code) != 0) return;
+  if (std::ranges::count(kSilentCodes, static_cast<CallerReported>(error.code)) != 0) return;
   switch (static_cast<PostingError>(error.code)) {
     case kOutOfMemory: return ShowInformation(messages::kOutOfMemory);
     case kUnexpected: return LogAndShow(WithPlace(texts::kUnexpected, error));

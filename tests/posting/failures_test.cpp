@@ -225,6 +225,8 @@ TEST_F(FailureTest, EachCodeIsShownInItsOwnWords) {
       {-444, gone + "\r\n\r\n修正または削除を行うタイミングにより、このメッセージが\r\n表示される場"
                     "合があります。"},
       {0, ""},
+      {-4, ""},
+      {-5, ""},
       {-14, ""},
       {-23, ""}};
   for (const auto& [code, text] : cases) {
