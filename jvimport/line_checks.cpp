@@ -36,8 +36,8 @@ Verdict LineCheck::CheckLine() {
   }
   for (const Side side : kSides) ReadAmounts(side);
   line_.sTk = fields_.Text(Field::kText);
-  for (const auto check : {&LineCheck::CheckCode3, &LineCheck::CheckCode4, &LineCheck::CheckCode5,
-                           &LineCheck::CheckTag}) {
+  for (const auto check : {&LineCheck::CheckSite, &LineCheck::CheckWorkType,
+                           &LineCheck::CheckVendor, &LineCheck::CheckTag}) {
     if (Verdict verdict = (this->*check)()) return verdict;
   }
   return std::nullopt;
@@ -137,7 +137,7 @@ void LineCheck::ReadAmounts(Side side) {
                     : fields_.Amount(names.tax);
 }
 
-Verdict LineCheck::CheckCode3() {
+Verdict LineCheck::CheckSite() {
   if (!company_.sitesInUse || !HasAccount() || fields_.IsBlank(Field::kSite)) return {};
   const std::optional<SiteCode> code = ReadSiteCode(fields_.Text(Field::kSite));
   if (!code) return Rejection{LineError::kMalformed, Field::kSite};
@@ -148,7 +148,7 @@ Verdict LineCheck::CheckCode3() {
                Field::kSite);
 }
 
-Verdict LineCheck::CheckCode4() {
+Verdict LineCheck::CheckWorkType() {
   const std::string_view text = fields_.Text(Field::kWorkType);
   if (!company_.workTypesInUse || line_.sGnUcd1.empty() ||
       CheckZeroCode(text) != ZeroCode::kRealCode) {
@@ -160,7 +160,7 @@ Verdict LineCheck::CheckCode4() {
       Field::kWorkType);
 }
 
-Verdict LineCheck::CheckCode5() {
+Verdict LineCheck::CheckVendor() {
   const std::string_view text = fields_.Text(Field::kVendor);
   if (!company_.vendorsInUse || !HasAccount() || CheckZeroCode(text) != ZeroCode::kRealCode) {
     return {};

@@ -29,9 +29,9 @@ class LineCheck {
   Verdict CheckLineDepartment(Side side);
   Verdict CheckSubAccount(Side side);
   void ReadAmounts(Side side);
-  Verdict CheckCode3();
-  Verdict CheckCode4();
-  Verdict CheckCode5();
+  Verdict CheckSite();
+  Verdict CheckWorkType();
+  Verdict CheckVendor();
   Verdict CheckTag();
 
   Verdict LookupAccount(Side side);
