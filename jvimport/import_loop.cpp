@@ -28,12 +28,20 @@ std::uint32_t LineCount(const Voucher& voucher) {
 
 LoopEnd ImportLoop::Run() {
   DenImages none;
-  if (job_.work.WriteDen(WriteMode::kOpen, none, request_, false, false) != 0) {
-    return LoopEnd::kFailed;
-  }
+  if (CallEngine(WriteMode::kOpen, none) != 0) return LoopEnd::kFailed;
   const LoopEnd end = ImportEach();
-  const bool closed = job_.work.WriteDen(WriteMode::kClose, none, request_, false, false) == 0;
+  const bool closed = CallEngine(WriteMode::kClose, none) == 0;
   return closed ? end : LoopEnd::kFailed;
+}
+
+int ImportLoop::CallEngine(WriteMode mode, DenImages& images) {
+  // The job shows the work area's error once, after the loop has closed the engine.
+  constexpr bool kShowError = false;
+  // The record sets stay open from kOpen to kClose, and the first write defines the additional
+  // columns on them. Every voucher brings the job's column lists, and a failed write ends the
+  // loop, so the columns are defined exactly when a voucher has been written.
+  const bool columnsDefined = voucherWritten_;
+  return job_.work.WriteDen(mode, images, request_, kShowError, columnsDefined);
 }
 
 LoopEnd ImportLoop::ImportEach() {
@@ -62,9 +70,7 @@ bool ImportLoop::Accept(Voucher& voucher) {
   PrepareVoucher(image);
   work.SetExtraColumns({job_.extraColumns.journal, voucher.extraValues.journal},
                        {job_.extraColumns.taxLines, voucher.extraValues.taxLines});
-  if (work.WriteDen(WriteMode::kWrite, voucher.images, request_, false, voucherWritten_) != 0) {
-    return false;
-  }
+  if (CallEngine(WriteMode::kWrite, voucher.images) != 0) return false;
   voucherWritten_ = true;
   job_.numbering.KeepNumber();
   job_.counts.accepted += LineCount(voucher);

@@ -36,6 +36,7 @@ class ImportLoop {
   LoopEnd Run();
 
  private:
+  int CallEngine(WriteMode mode, DenImages& images);
   LoopEnd ImportEach();
   bool Accept(Voucher& voucher);
   bool Reject(Voucher& voucher, const Rejection& rejection);
