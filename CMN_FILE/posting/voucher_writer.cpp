@@ -27,14 +27,26 @@ void CheckAuthorisation(const DskfRecord& stored, StoredUse use, const DenWriteR
   }
 }
 
+DenWriteRequest WithStoredDestination(DenWriteRequest request) {
+  if (request.MovesIntoJournal()) request.destination = Destination::kAwaitingAuthorisation;
+  return request;
+}
+
 }  // namespace
+
+VoucherWriter::VoucherWriter(PostingTables& tables, const ExtraColumnLists& extra,
+                             const DenImages& images, const DenWriteRequest& request)
+    : tables_(tables),
+      extra_(extra),
+      images_(images),
+      request_(WithStoredDestination(request)),
+      resolver_(tables) {}
 
 VoucherIdentity VoucherWriter::WriteVoucher() {
   LoadWriteSettings(tables_, settings_);
   LoadFixedAccounts(tables_, settings_);
   LoadGnb10Default(tables_, settings_);
   stamps_ = MakeStamps(request_, images_, settings_.header);
-  if (request_.MovesIntoJournal()) request_.destination = Destination::kAwaitingAuthorisation;
 
   switch (request_.kind) {
     case kNew:
@@ -65,10 +77,12 @@ void VoucherWriter::WriteNew() {
 }
 
 WorkLines VoucherWriter::WriteInto(Destination destination) {
-  request_.destination = destination;
-  WorkLines lines = PrepareLines();
+  // The steps that make the rows take the table from the request that they are given.
+  DenWriteRequest pass = request_;
+  pass.destination = destination;
+  WorkLines lines = PrepareLines(pass);
   InsertJournalRows(tables_, destination, lines, JournalValues());
-  UpdateInformation(lines);
+  UpdateInformation(destination, lines);
   if (destination == Destination::kJournal) {
     ClassifyLines(images_.newVoucher, settings_, lines);
     InsertZRows(tables_, lines, extra_.taxLines);
@@ -77,17 +91,17 @@ WorkLines VoucherWriter::WriteInto(Destination destination) {
   return lines;
 }
 
-WorkLines VoucherWriter::PrepareLines() {
+WorkLines VoucherWriter::PrepareLines(const DenWriteRequest& pass) {
   const DenImage& image = images_.newVoucher;
-  WorkLines lines = PrepareVoucher(image, request_, settings_, identity_.sDno);
-  resolver_.ResolveLineCodes(image, request_.destination, settings_, lines);
+  WorkLines lines = PrepareVoucher(image, pass, settings_, identity_.sDno);
+  resolver_.ResolveLineCodes(image, pass.destination, settings_, lines);
   // The image's own groups may be older than its amounts.
   for (const DenLineGroup& group : BuildBalancedGroups(lines)) {
     NumberGroupLines(group, lines);
     FillCounterAccounts(group, lines);
     ProcessGroupSides(group, lines);
   }
-  CopyHeaderToLines(image, request_, stamps_, lines);
+  CopyHeaderToLines(image, pass, stamps_, lines);
   for (WorkLine& line : lines) line.row.sPreAtno = sPreAtno_;
   return lines;
 }
@@ -100,10 +114,10 @@ ExtraColumnList VoucherWriter::JournalValues() const {
   return {extra_.journal.columns, keepsStored ? stored_.extraValues : extra_.journal.values};
 }
 
-void VoucherWriter::UpdateInformation(const WorkLines& lines) {
-  ComputeInfoUpdates(request_.destination, lines, settings_);
+void VoucherWriter::UpdateInformation(Destination destination, const WorkLines& lines) {
+  ComputeInfoUpdates(destination, lines, settings_);
   const bool counts =
-      request_.destination != Destination::kSecondaryJournal && request_.tiIsDnBn != kNoSeries;
+      destination != Destination::kSecondaryJournal && request_.tiIsDnBn != kNoSeries;
   if (counts) {
     counter_ = settings_.numbers.Find(SeriesOfVoucher(images_.newVoucher, request_));
     if (counter_) counter_ = AdvanceCounter(*counter_, identity_.sDno);

@@ -18,8 +18,7 @@ struct VoucherIdentity {
 class VoucherWriter {
  public:
   VoucherWriter(PostingTables& tables, const ExtraColumnLists& extra, const DenImages& images,
-                const DenWriteRequest& request)
-      : tables_(tables), extra_(extra), images_(images), request_(request), resolver_(tables) {}
+                const DenWriteRequest& request);
 
   /// Once for each object. Throws PostingFailure.
   VoucherIdentity WriteVoucher();
@@ -29,9 +28,9 @@ class VoucherWriter {
  private:
   void WriteNew();
   WorkLines WriteInto(Destination destination);
-  WorkLines PrepareLines();
+  WorkLines PrepareLines(const DenWriteRequest& pass);
   ExtraColumnList JournalValues() const;
-  void UpdateInformation(const WorkLines& lines);
+  void UpdateInformation(Destination destination, const WorkLines& lines);
   void RemoveOld();
   void SetAuthorisation();
   const DskfRecord& ReadStored(const DenImage& image, PostingError whenGone);
@@ -39,7 +38,9 @@ class VoucherWriter {
   PostingTables& tables_;
   const ExtraColumnLists& extra_;
   const DenImages& images_;
-  DenWriteRequest request_;  ///< Its destination is that of the current pass.
+  /// Its destination is the table that holds the old voucher, and that a new one goes into unless
+  /// it moves into the journal. A voucher that moves lies in rdskf0k until then.
+  const DenWriteRequest request_;
   CodeResolver resolver_;
   WriteSettings settings_;
   Stamps stamps_;
