@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -48,5 +49,16 @@ class RecordSet : public CDbAccessSQL {
 
   Record record_{};
 };
+
+/// Copies into `to` the member of every column that its table has by name in the table of `from`.
+template <typename FromSet, typename ToSet>
+void CopySharedColumns(const typename FromSet::Record& from, typename ToSet::Record& to) {
+  static_assert(SharedColumnsAgree<FromSet::kTable, ToSet::kTable>());
+  static constexpr auto kShared = SharedColumns<FromSet::kTable, ToSet::kTable>();
+  for (const SharedColumn& column : kShared) {
+    std::memcpy(reinterpret_cast<char*>(&to) + column.toOffset,
+                reinterpret_cast<const char*>(&from) + column.fromOffset, column.width);
+  }
+}
 
 }  // namespace kiv

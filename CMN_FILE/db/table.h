@@ -69,6 +69,45 @@ struct Table {
   std::span<const Key> keys{};
 };
 
+/// Where a column that two tables have by the same name lies in the record struct of each.
+struct SharedColumn {
+  std::size_t fromOffset = 0;
+  std::size_t toOffset = 0;
+  std::size_t width = 0;
+};
+
+/// The column of `table` that is named like `column`, or the end of its columns. An iterator rather
+/// than FindColumn's pointer, since GCC's sanitizers keep a comparison with null from being
+/// constant.
+constexpr auto FindNamesake(const Table& table, const Column& column) {
+  return std::ranges::find(table.columns, column.Name(), &Column::Name);
+}
+
+/// The columns of `kTo` that `kFrom` has too, in the order of `kTo`.
+template <const Table& kFrom, const Table& kTo>
+constexpr auto SharedColumns() {
+  constexpr auto isShared = [](const Column& column) {
+    return FindNamesake(kFrom, column) != kFrom.columns.end();
+  };
+  std::array<SharedColumn, std::ranges::count_if(kTo.columns, isShared)> shared{};
+  auto next = shared.begin();
+  for (const Column& column : kTo.columns) {
+    const auto source = FindNamesake(kFrom, column);
+    if (source != kFrom.columns.end()) *next++ = {source->offset, column.offset, column.width};
+  }
+  return shared;
+}
+
+/// Whether every name that the two tables share stands for one type in both.
+template <const Table& kFrom, const Table& kTo>
+constexpr bool SharedColumnsAgree() {
+  return std::ranges::all_of(kTo.columns, [](const Column& column) {
+    const auto source = FindNamesake(kFrom, column);
+    return source == kFrom.columns.end() ||
+           (source->conversion == column.conversion && source->width == column.width);
+  });
+}
+
 /// The filter of a key, with the values that `record` holds.
 std::string KeyFilter(const Table& table, const Key& key, std::string_view record);
 

@@ -9,23 +9,7 @@ constexpr std::uint8_t kTaxIsReceived = 2;
 
 DskzRecord RepeatedColumns(const DskfRecord& row) {
   DskzRecord tax;
-  tax.tiIsSysKr = row.tiIsSysKr;
-  tax.tiIsSysKs = row.tiIsSysKs;
-  tax.sGnNcd = row.sGnNcd;
-  tax.sKnNcd = row.sKnNcd;
-  tax.sLnNcd = row.sLnNcd;
-  tax.sHyuNo = row.sHyuNo;
-  tax.sKrBncd = row.sKrBncd;
-  tax.sKsBncd = row.sKsBncd;
-  tax.sKrSncd = row.sKrSncd;
-  tax.sKsSncd = row.sKsSncd;
-  tax.tiKsn = row.tiKsn;
-  tax.sDate = row.sDate;
-  tax.sDno = row.sDno;
-  tax.sSatno = row.sSatno;
-  tax.sDgyo = row.sDgyo;
-  tax.tiMonthKbn = row.tiMonthKbn;
-  tax.tiMonth = row.tiMonth;
+  CopySharedColumns<CBDskf, CBDskz>(row, tax);
   return tax;
 }
 

@@ -4,8 +4,8 @@
 
 namespace kiv {
 
-/// The tax line of a journal row, in rdskz01 or its history rlog01z. Unglossed members repeat the
-/// row.
+/// The tax line of a journal row, in rdskz01 or its history rlog01z. A member named like a column
+/// of the row repeats it.
 struct DskzRecord {
   std::uint8_t tiIsSysKr = 0;
   std::uint8_t tiIsSysKs = 0;

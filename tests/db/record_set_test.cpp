@@ -182,5 +182,40 @@ TEST(Conversions, EmptyValuesAndZerosHaveOneForm) {
   EXPECT_TRUE(IsAllNul(member));
 }
 
+struct RowRecord {
+  FixedText<4> sCode;
+  std::uint8_t tiKind = 0;
+  double dcAmount = 0;
+  Date sDate;
+};
+constexpr auto kRowColumns = Columns(COLUMN(RowRecord, sCode), COLUMN(RowRecord, tiKind),
+                                     COLUMN(RowRecord, dcAmount), COLUMN(RowRecord, sDate));
+constexpr Table kRowTable{"row", kRowColumns};
+
+struct NoteRecord {
+  Date sDate;
+  std::uint8_t tiOwn = 0;
+  FixedText<4> sCode;
+  std::uint8_t tiKind = 0;
+};
+constexpr auto kNoteColumns = Columns(COLUMN(NoteRecord, sDate), COLUMN(NoteRecord, tiOwn),
+                                      COLUMN(NoteRecord, sCode), COLUMN(NoteRecord, tiKind));
+constexpr Table kNoteTable{"note", kNoteColumns};
+
+TEST(SharedColumns, AreCopiedByNameWhereverEachRecordHoldsThem) {
+  RowRecord row;
+  row.sCode = "A1";
+  row.tiKind = 7;
+  row.dcAmount = 5;
+  row.sDate = Date("2025 1 6");
+  NoteRecord note;
+  note.tiOwn = 9;
+  CopySharedColumns<RecordSet<RowRecord, kRowTable>, RecordSet<NoteRecord, kNoteTable>>(row, note);
+  EXPECT_EQ(note.sDate, row.sDate);
+  EXPECT_EQ(note.sCode, row.sCode);
+  EXPECT_EQ(note.tiKind, 7);
+  EXPECT_EQ(note.tiOwn, 9);
+}
+
 }  // namespace
 }  // namespace kiv::test
