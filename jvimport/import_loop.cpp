@@ -74,7 +74,7 @@ bool ImportLoop::Accept(Voucher& voucher) {
   voucherWritten_ = true;
   job_.numbering.KeepNumber();
   job_.counts.accepted += LineCount(voucher);
-  return job_.logFiles.WriteResultFiles(true, {}, voucher.lines, work.Error());
+  return job_.logFiles.WriteResultFiles(VoucherOutcome::kAccepted, {}, voucher.lines, work.Error());
 }
 
 bool ImportLoop::Reject(Voucher& voucher, const Rejection& rejection) {
@@ -83,8 +83,8 @@ bool ImportLoop::Reject(Voucher& voucher, const Rejection& rejection) {
       FormatLineError(rejection, {voucherCount_, voucher.errorLine}, GetCommonApp().mainConnection);
   while (!voucher.lines.empty()) {
     job_.counts.rejected += LineCount(voucher);
-    if (!job_.logFiles.WriteResultFiles(false, std::exchange(message, {}), voucher.lines,
-                                        job_.work.Error()) ||
+    if (!job_.logFiles.WriteResultFiles(VoucherOutcome::kRejected, std::exchange(message, {}),
+                                        voucher.lines, job_.work.Error()) ||
         job_.vouchers.ReadMoreLines(voucher.lines) == VoucherReader::Status::kFailed) {
       return false;
     }

@@ -61,8 +61,9 @@ std::optional<std::string> LogFiles::CreateLogFiles(unsigned option, const std::
   return std::nullopt;
 }
 
-bool LogFiles::WriteResultFiles(bool accepted, std::string_view message,
+bool LogFiles::WriteResultFiles(VoucherOutcome outcome, std::string_view message,
                                 std::span<const std::string> lines, CErrorInfo& error) {
+  const bool accepted = outcome == VoucherOutcome::kAccepted;
   const bool dataWritten = Append(accepted ? kAccepted : kReimport, {}, lines, error);
   return (accepted || Append(kErrors, message, lines, error)) && dataWritten;
 }

@@ -10,6 +10,8 @@
 
 namespace kiv::jvimport {
 
+enum class VoucherOutcome { kAccepted, kRejected };
+
 /// The three files that tell the user what became of each line: .001, .002 and .003.
 class LogFiles {
  public:
@@ -23,8 +25,8 @@ class LogFiles {
 
   /// Writes and flushes a voucher's lines, those of a rejected one after its message. A failure is
   /// recorded in `error` and gives false.
-  bool WriteResultFiles(bool accepted, std::string_view message, std::span<const std::string> lines,
-                        CErrorInfo& error);
+  bool WriteResultFiles(VoucherOutcome outcome, std::string_view message,
+                        std::span<const std::string> lines, CErrorInfo& error);
 
   /// Returns the message about the first file that could not be closed.
   std::optional<std::string> CloseLogFiles();
