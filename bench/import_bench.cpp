@@ -2,10 +2,13 @@
 
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "bench/odbc_timer.h"
 #include "tests/jvimport/import_fixture.h"
@@ -49,6 +52,40 @@ void Generate(const test::Importer& importer, int vouchers, int sites) {
   }
 }
 
+/// Shows how far the import in `child` has come while waiting for it as test::Succeeded does: on a
+/// terminal every second, on a line above the library's own counter, and otherwise on a line of its
+/// own every half minute. The count is of the transactions that the import has committed, one for
+/// each voucher.
+bool WaitShowingProgress(pid_t child, int vouchers, int sites) {
+  using namespace std::chrono_literals;
+  constexpr int kSecondsBetweenLines = 30;
+  constexpr char kToLineAbove[] = "\x1B[A\r";
+  constexpr char kEraseLine[] = "\x1B[K";
+  const bool onTerminal = isatty(STDERR_FILENO) != 0;
+  const auto start = std::chrono::steady_clock::now();
+  const auto show = [&](const char* before) {
+    const long done = CommitsSoFar();
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    std::fprintf(stderr, "%s%ld of %d vouchers written, %.0f a second, %d job sites%s\n", before,
+                 done, vouchers, static_cast<double>(done) / taken.count(), sites,
+                 onTerminal ? kEraseLine : "");
+  };
+  // The line that the terminal shows is kept free for it.
+  if (onTerminal) std::fputs("\n", stderr);
+  int status = 0;
+  pid_t ended = 0;
+  for (int second = 1; (ended = waitpid(child, &status, WNOHANG)) == 0; ++second) {
+    std::this_thread::sleep_for(1s);
+    if (onTerminal) {
+      show(kToLineAbove);
+    } else if (second % kSecondsBetweenLines == 0) {
+      show("");
+    }
+  }
+  if (onTerminal) std::fprintf(stderr, "\r%s%s%s", kEraseLine, kToLineAbove, kEraseLine);
+  return ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 /// Each import has a process of its own, so that the peak memory is its own too.
 Run Measure(int vouchers, int sites) {
   static auto* shared = static_cast<Run*>(
@@ -68,8 +105,9 @@ Run Measure(int vouchers, int sites) {
                static_cast<double>(usage.ru_maxrss) / 1024};
     return code == JVIMPORT_OK && importer.Counts() == std::to_string(3 * vouchers) + "/0";
   };
-  if (!test::Succeeded(test::StartProcess(generate)) ||
-      !test::Succeeded(test::StartProcess(import))) {
+  if (!test::Succeeded(test::StartProcess(generate))) throw std::runtime_error("generating failed");
+  ResetCommits();
+  if (!WaitShowingProgress(test::StartProcess(import), vouchers, sites)) {
     throw std::runtime_error("the import failed");
   }
   const Run run = *shared;
@@ -88,6 +126,7 @@ bool Compare(const char* figure, double value, double bar) {
 
 bool RunAll() {
   std::puts("vouchers job sites  vouchers/s  statements/voucher   seconds  in ODBC  peak MB");
+  std::fflush(stdout);
   const Run small = Measure(2'000, kFewSites);
   const Run medium = Measure(10'000, kFewSites);
   const Run large = Measure(50'000, kFewSites);

@@ -6,13 +6,22 @@
 #include <dlfcn.h>
 #include <sql.h>
 #include <sqlext.h>
+#include <sys/mman.h>
 
+#include <atomic>
 #include <chrono>
 
 namespace kiv::bench {
 namespace {
 
 OdbcUse use;
+
+/// Shared memory, so that a parent can watch how far the import of its child has come.
+std::atomic_ref<long> SharedCommits() {
+  static auto* commits = static_cast<long*>(
+      mmap(nullptr, sizeof(long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  return std::atomic_ref<long>(*commits);
+}
 
 void* FindInDriverManager(const char* name) {
   return dlsym(dlopen("libodbc.so.2", RTLD_NOW), name);
@@ -30,6 +39,10 @@ SQLRETURN Timed(const char* name, Arguments... arguments) {
 }  // namespace
 
 OdbcUse OdbcUseSoFar() { return use; }
+
+long CommitsSoFar() { return SharedCommits().load(std::memory_order_relaxed); }
+
+void ResetCommits() { SharedCommits().store(0, std::memory_order_relaxed); }
 
 }  // namespace kiv::bench
 
@@ -67,7 +80,11 @@ SQLRETURN SQLMoreResults(SQLHSTMT statement) { FORWARD(SQLMoreResults, statement
 SQLRETURN SQLRowCount(SQLHSTMT statement, SQLLEN* count) { FORWARD(SQLRowCount, statement, count); }
 
 SQLRETURN SQLEndTran(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT completion) {
-  FORWARD(SQLEndTran, type, handle, completion);
+  const SQLRETURN result = kiv::bench::Timed<SQLEndTran>("SQLEndTran", type, handle, completion);
+  if (completion == SQL_COMMIT && SQL_SUCCEEDED(result)) {
+    kiv::bench::SharedCommits().fetch_add(1, std::memory_order_relaxed);
+  }
+  return result;
 }
 
 SQLRETURN SQLSetConnectAttr(SQLHDBC connection, SQLINTEGER attribute, SQLPOINTER value,

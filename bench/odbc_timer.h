@@ -10,4 +10,9 @@ struct OdbcUse {
 
 OdbcUse OdbcUseSoFar();
 
+/// The transactions that the loaded library has committed since the count was reset, in this
+/// process and in the processes that it has started since then.
+long CommitsSoFar();
+void ResetCommits();
+
 }  // namespace kiv::bench
