@@ -2,7 +2,13 @@
  *
  * Texts are NUL-terminated and in code page 932; an absent (NULL) text counts as empty. The library
  * keeps no pointer after a call. It takes no lock: a process must run one import at a time. The
- * password of the database administrator is the environment variable KIV_DB_PASSWORD. */
+ * password of the database administrator is the environment variable KIV_DB_PASSWORD.
+ *
+ * A company, too, takes one import at a time, and the host's execution check is what ensures it:
+ * before the import the host calls execctl's Check_ExecZEVMenu with EXECCTL_MENU_VOUCHER_IMPORT,
+ * which refuses the start while an import into the same company runs (the pair 52709, 52709 of
+ * wprotectmenu), and after it Delete_ExecZEVMenu. Imports at once into one company would number
+ * vouchers twice: see JVIMPORT_NUMBER_NEXT. */
 #ifndef JVIMPORT_H
 #define JVIMPORT_H
 
@@ -56,12 +62,18 @@ typedef struct JvImportOptions {
   uint16_t showBoxes; /* 0: no message or error box is shown. */
 } JvImportOptions;
 
-/* How vouchers are numbered, unless the company has the writer assign every number. */
+/* How vouchers are numbered, unless the company has the writer assign every number. The writer
+ * takes each of those from the company's counters inside the voucher's transaction, under a lock,
+ * so they do not repeat, even between imports at once. */
 enum {
-  JVIMPORT_NUMBER_NEXT = 0,     /* From the company's counters. */
-  JVIMPORT_NUMBER_STARTING = 1, /* Upwards from firstNumber. */
+  /* From the company's counters, as the import read them when it began: an import into the same
+   * company at the same time reads the same counters and gives the same numbers to its vouchers. */
+  JVIMPORT_NUMBER_NEXT = 0,
+  JVIMPORT_NUMBER_STARTING = 1, /* Upwards from firstNumber, used or not. */
   JVIMPORT_NUMBER_NONE = 2,     /* Number 0. */
-  JVIMPORT_NUMBER_FROM_FILE = 3 /* As the file says; from the counters where it is blank. */
+  /* As the file says, even a number that is already used; as JVIMPORT_NUMBER_NEXT where the file
+   * leaves it blank. */
+  JVIMPORT_NUMBER_FROM_FILE = 3
 };
 
 /* 10 bytes. */
