@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -40,6 +41,14 @@ class Company {
   }
 
   void Execute(const std::string& sql) { connection_.Execute(sql); }
+
+  /// Holds the company's write lock while the transaction lasts: an import waits for it at the
+  /// first voucher that it writes.
+  std::unique_ptr<odbc::Transaction> HoldWriteLock() {
+    auto transaction = std::make_unique<odbc::Transaction>(connection_);
+    connection_.Execute("DELETE FROM rdskf01 WHERE 1 = 0");
+    return transaction;
+  }
 
   /// The first value of the result, in UTF-8.
   std::string One(const std::string& sql) {

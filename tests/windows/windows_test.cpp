@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <future>
+#include <iterator>
+#include <string_view>
 
 #include "tests/jvimport/voucher_file.h"
 
@@ -112,16 +114,27 @@ std::string CellText(HWND list, WPARAM row, int column) {
 
 TEST(Windows, OnlyAClickOnItsButtonAbortsAnImportAndWhatWasWrittenStays) {
   WindowsImport import(TaxedVouchers(20'000));
+  Company other;
+  // Until the lock is given back the window counts the first voucher, so its picture is the same
+  // every time.
+  auto lock = other.HoldWriteLock();
   auto code = std::async(std::launch::async, [&] { return import.Call(); });
   HWND progress = WaitForWindow("汎用データ受入");
   const auto count = [&] { return GetDlgItemInt(progress, kCounter, nullptr, FALSE); };
+  // A message would wait for the import's thread, which waits for the lock.
+  WaitUntil("the first voucher is counted", [&] {
+    wchar_t shown[8] = L"";
+    InternalGetWindowText(GetDlgItem(progress, kCounter), shown, std::size(shown));
+    return std::wstring_view(shown) == L"1";
+  });
+  TakePicture(progress, "progress");
+  lock.reset();
 
   Press(VK_RETURN);
   Press(VK_SPACE);
   Click(progress, kStatusText);
   const UINT later = count() + 50;
   WaitUntil("the import goes on", [&] { return count() > later; });
-  TakePicture(progress, "progress");
 
   Click(progress, kAbortButton);
   EXPECT_EQ(code.get(), JVIMPORT_ABORTED);
