@@ -24,11 +24,13 @@ SQLRETURN GetTimestamp(SQLHSTMT statement, SQLUSMALLINT column, SQL_TIMESTAMP_ST
   }
 
   value = {};
+  // SQLUINTEGER is unsigned long on 32-bit Linux, so the milliseconds are read as what %u reads.
+  unsigned milliseconds = 0;
   if (std::sscanf(text, "%4hd-%2hu-%2hu %2hu:%2hu:%2hu.%3u", &value.year, &value.month, &value.day,
-                  &value.hour, &value.minute, &value.second, &value.fraction) < kDateFields) {
+                  &value.hour, &value.minute, &value.second, &milliseconds) < kDateFields) {
     throw Error{"22018", 0, "The value is not a timestamp."};
   }
-  value.fraction *= kNanosecondsPerMillisecond;
+  value.fraction = milliseconds * kNanosecondsPerMillisecond;
   if (length != nullptr) *length = sizeof value;
   return SQL_SUCCESS;
 }
