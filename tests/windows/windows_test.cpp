@@ -90,11 +90,18 @@ void TakePicture(HWND window, const char* name) {
   ReleaseDC(nullptr, screen);
 }
 
+/// Each event carries the place: a pointer that is moved first can be put back by a late event of
+/// the screen before the button goes down.
 void Click(HWND dialog, int control) {
   const RECT area = AreaOf(GetDlgItem(dialog, control));
-  SetCursorPos((area.left + area.right) / 2, (area.top + area.bottom) / 2);
-  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  const auto scaled = [](LONG position, int metric) {
+    return static_cast<DWORD>(MulDiv(position, 65535, GetSystemMetrics(metric) - 1));
+  };
+  const DWORD x = scaled((area.left + area.right) / 2, SM_CXSCREEN);
+  const DWORD y = scaled((area.top + area.bottom) / 2, SM_CYSCREEN);
+  for (const DWORD button : {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+    mouse_event(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | button, x, y, 0, 0);
+  }
 }
 
 void Press(BYTE key) {
