@@ -6,9 +6,9 @@
  *
  * A company, too, takes one import at a time, and the host's execution check is what ensures it:
  * before the import the host calls execctl's Check_ExecZEVMenu with EXECCTL_MENU_VOUCHER_IMPORT,
- * which refuses the start while an import into the same company runs (the pair 52709, 52709 of
- * wprotectmenu), and after it Delete_ExecZEVMenu. Imports at once into one company would number
- * vouchers twice: see JVIMPORT_NUMBER_NEXT. */
+ * which refuses the start while an import into the same company runs (wprotectmenu pairs the
+ * import, 52709, with itself), and after it Delete_ExecZEVMenu. Imports at once into one company
+ * would number vouchers twice: see JVIMPORT_NUMBER_NEXT. */
 #ifndef JVIMPORT_H
 #define JVIMPORT_H
 
