@@ -101,10 +101,12 @@ double IncludedTax(double gross, double ratePercent, Rounding mode) {
   const auto amount = static_cast<std::int64_t>(magnitude);
   // The tax to one more place than is kept, cut toward zero, as RoundValue looks at it.
   constexpr std::int64_t kTenths = 10;
+  constexpr std::int64_t kHalf = kTenths / 2;
   const std::int64_t tenths = amount * rate * kTenths / (kHundredths * kHundredths + rate);
   const std::int64_t nextDigit = tenths % kTenths;
   std::int64_t units = tenths / kTenths;
-  if ((mode == Rounding::kHalfUp && nextDigit >= 5) || (mode == Rounding::kUp && nextDigit != 0)) {
+  if ((mode == Rounding::kHalfUp && nextDigit >= kHalf) ||
+      (mode == Rounding::kUp && nextDigit != 0)) {
     ++units;
   }
   return units == 0 ? 0.0 : std::copysign(static_cast<double>(units), gross);

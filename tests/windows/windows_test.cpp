@@ -94,8 +94,10 @@ void TakePicture(HWND window, const char* name) {
 /// the screen before the button goes down.
 void Click(HWND dialog, int control) {
   const RECT area = AreaOf(GetDlgItem(dialog, control));
+  // Absolute positions run from 0 to this at the far edge of the screen, whatever its size.
+  constexpr int kFarEdge = 65535;
   const auto scaled = [](LONG position, int metric) {
-    return static_cast<DWORD>(MulDiv(position, 65535, GetSystemMetrics(metric) - 1));
+    return static_cast<DWORD>(MulDiv(position, kFarEdge, GetSystemMetrics(metric) - 1));
   };
   const DWORD x = scaled((area.left + area.right) / 2, SM_CXSCREEN);
   const DWORD y = scaled((area.top + area.bottom) / 2, SM_CYSCREEN);
