@@ -4,6 +4,7 @@
 #include <array>
 
 #include "CMN_FILE/text/blanks.h"
+#include "CMN_FILE/text/cp932.h"
 #include "CMN_FILE/text/format.h"
 #include "execctl/menus.h"
 #include "execctl/messages.h"
@@ -20,13 +21,24 @@ constexpr std::array kStartedFromCompanySelection{menu::kCompanyInitialisation,
                                                   menu::kCompanyDeletion, menu::kCompanyCreation,
                                                   menu::kCompanyLoading, menu::kDataAreaChange};
 
-/// The host splits the file at line ends and a record at tabs, so a name that holds either would
-/// add records or fields of its own. None of the three is ever the second byte of a character.
+constexpr char kEndOfFile = '\x1A';
+
+constexpr bool IsRecordBreak(char byte) {
+  return byte == '\t' || byte == '\r' || byte == '\n' || byte == kEndOfFile;
+}
+
+/// The host splits the file at line ends and a record at tabs, and a reader in text mode stops at
+/// 0x1A, so a name that held any of them would add records or fields of its own or end the file.
+/// None of them is ever the second byte of a character. A name that ends in the first byte of one
+/// would take the tab or line end after it as the second, so that byte is left out.
 std::string LimitField(std::string_view text) {
   std::string field(text);
-  std::ranges::replace_if(
-      field, [](char byte) { return byte == '\t' || byte == '\r' || byte == '\n'; }, ' ');
-  return std::string(Trim(field));
+  std::ranges::replace_if(field, IsRecordBreak, ' ');
+  std::string_view trimmed = Trim(field);
+  while (IsLeadByteAtEnd(trimmed, trimmed.size())) {
+    trimmed = TrimRight(trimmed.substr(0, trimmed.size() - 1));
+  }
+  return std::string(trimmed);
 }
 
 std::string ClientName(const BlockingRow& row, const UserNameFormat& format) {

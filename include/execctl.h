@@ -20,8 +20,10 @@
  *   limitFileDirectory  Where a refused start lists what blocks it, in a new file
  *                       ZQDREJOB.<number>. Null or empty: no file. A record is the user (only when
  *                       any user is registered), the client number, the function and the database,
- *                       separated by tabs and ended by CR CR LF CR LF. A tab, CR or LF within a
- *                       name is written as a blank.
+ *                       separated by tabs and ended by CR CR LF CR LF. Each name is trimmed of
+ *                       blanks. A tab, CR, LF or 0x1A inside it is written as a blank, and at its
+ *                       ends is trimmed with the blanks. A first byte of a two-byte character that
+ *                       ends a name without its second byte is left out.
  *   errorLogName        EXECCTL_FILE_NAME_SIZE bytes for the name of the error log.
  *   fileNames           EXECCTL_FILE_NAMES_SIZE bytes: the name of the error log at offset 0, that
  *                       of the limit file at offset EXECCTL_FILE_NAME_SIZE.

@@ -94,15 +94,44 @@ TEST_F(DecisionTest, SomeFunctionsBlockEveryStartWithAMessageAndOneRecord) {
   EXPECT_EQ(Check(kSharedAddOn).limitFile, Records({"12\tユーザー権限登録\tzqldt0002"}));
 }
 
-// The host reads a tab as the end of a field and a line end as the end of a record.
-TEST_F(DecisionTest, NoNameAddsRecordsOrFieldsToTheLimitFile) {
-  ASSERT_EQ(Check({EXECCTL_ADD_ON_SHARED, "Tool\r\nguest\t99\tFAKE\tzqldt0002"}).result,
-            EXECCTL_OK);
-  EXPECT_EQ(Check(kImport).limitFile,
-            Records({"Suzuki\t1\tTool  guest 99 FAKE zqldt0002\tzqldt0001"}));
+/// A text of exactly these bytes, which a statement in UTF-8 could not hold.
+std::string Bytes(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string literal = "CAST(X'";
+  for (const unsigned char byte : bytes) literal += {kDigits[byte >> 4], kDigits[byte & 15]};
+  return literal + "' AS TEXT)";
+}
 
-  Running(12, 52008, "\t山田\r\n太郎 ", "zq\tldt02");
-  EXPECT_EQ(Check(kLedger).limitFile, Records({"山田  太郎\t12\tユーザー権限登録\tzq ldt02"}));
+// The host reads a tab as the end of a field and a line end as the end of a record. In text mode
+// it stops at 0x1A, and in code page 932 it takes whatever follows a first byte as the second.
+TEST_F(DecisionTest, NoNameAddsRecordsOrFieldsToTheLimitFile) {
+  ASSERT_EQ(Check(kSharedAddOn).result, EXECCTL_OK);  // which makes waddmenu
+  const std::string firstByte = "\x81";
+  // The names as another host stored them. A case without an add-on is a rights registration.
+  const struct {
+    std::string user, addOn, database;
+    std::string record;
+  } cases[] = {
+      {"Suzuki", "Tool\r\nguest\t99\tFAKE\tzqldt0002", "zqldt0001",
+       "Suzuki\t12\tTool  guest 99 FAKE zqldt0002\tzqldt0001"},
+      {Cp932("\t山田\r\n太郎 "), "", "zq\tldt02", "山田  太郎\t12\tユーザー権限登録\tzq ldt02"},
+      {Cp932("\x1A山田\x1A太郎\x1A"), "Tool\x1Aguest" + firstByte, "zqldt0001",
+       "山田 太郎\t12\tTool guest\tzqldt0001"},
+      // ＝ is 0x81 0x81, and ア ends in an A.
+      {Cp932("ア　") + firstByte, "", "zq\x1Aldt" + Cp932("＝") + firstByte,
+       "ア\t12\tユーザー権限登録\tzq ldt＝"},
+  };
+  for (const auto& [user, addOn, database, record] : cases) {
+    SCOPED_TRACE(record);
+    information.Execute("DELETE FROM wclientmenu; DELETE FROM waddmenu");
+    information.Execute(
+        addOn.empty()
+            ? "INSERT INTO wclientmenu (siCltNo, iMenuID, sUserNm, sDbNm) VALUES (12, 52008, " +
+                  Bytes(user) + ", " + Bytes(database) + ")"
+            : "INSERT INTO waddmenu (siCltNo, sUserNm, sDbNm, sMenuNm, tiExclusive) VALUES (12, " +
+                  Bytes(user) + ", " + Bytes(database) + ", " + Bytes(addOn) + ", 1)");
+    EXPECT_EQ(Check(kLedger).limitFile, Records({record}));
+  }
 }
 
 TEST_F(DecisionTest, AClientIsListedWithTheFunctionItHasReachedAndAddOnsComeLast) {
