@@ -14,13 +14,19 @@ add_compile_options(-Wall -Wextra -Wshadow -Wconversion -Werror)
 # Tax must round alike everywhere, so no multiplication is fused with an addition.
 add_compile_options(-ffp-contract=off)
 
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  # SSE2 rounds as the 64-bit builds do. The 32-bit Linux build uses it too, so that its tests run
+  # the arithmetic of the 32-bit DLLs.
+  add_compile_options(-msse2 -mfpmath=sse)
+endif()
+
 if(WIN32)
   set(KIV_PLATFORM win32)
   add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX)
   add_link_options(-static)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-    # SSE2 rounds as the tested 64-bit builds do, and the host aligns its stack to 4 bytes only.
-    add_compile_options(-msse2 -mfpmath=sse -mincoming-stack-boundary=2)
+    # The host aligns its stack to 4 bytes only.
+    add_compile_options(-mincoming-stack-boundary=2)
   endif()
 else()
   set(KIV_PLATFORM posix)
