@@ -6,14 +6,20 @@
  * caller's. The calls of one process run one after the other, including the time that a call spends
  * showing a box or a dialog.
  *
- * The database login's password is read from the environment variable KIV_DB_PASSWORD.
+ * The database login's password is read from the environment variable KIV_DB_PASSWORD. Without the
+ * right one, Check_ExecZEVMenu and Check_ExecAddMenu give EXECCTL_FAILED, because they read the
+ * company database's item labels first, and the other calls that connect EXECCTL_NOT_CONNECTED.
  *
  * Arguments that several functions have:
  *
  *   databaseName        A company database of at most 9 bytes, such as "zqldt0001". Its third
  *                       character is "l" on the network edition and "s" on the single-machine one.
- *   userName            At most 36 bytes, without a backslash. Blanks at either end do not count.
- *                       On the single-machine edition an empty name is the administrator's.
+ *                       Only the length and that byte are checked: a start on "xxl" passes them
+ *                       and then fails with EXECCTL_FAILED, as it reaches no company database.
+ *   userName            At most 36 bytes, blanks at either end included, and without a backslash.
+ *                       Those blanks are removed before the name is used, except by
+ *                       VEXA_GetSelectedDb. On the single-machine edition an empty name is the
+ *                       administrator's.
  *   showMessages        0: the call shows nothing and never waits for the user.
  *   errorLogDirectory   Where the call logs its errors, in a new file ZQDCREER.<number>. Null or
  *                       empty: no log.
@@ -58,18 +64,19 @@ enum {
   EXECCTL_NOT_CONNECTED = 101, /* To the system-information database. */
   EXECCTL_TRANSACTION_NOT_BEGUN = 104,
   EXECCTL_TRANSACTION_NOT_ENDED = 105,
-  EXECCTL_BAD_DATABASE_NAME = 106, /* Longer than 9 bytes, or of neither edition. */
+  EXECCTL_BAD_DATABASE_NAME = 106, /* Longer than 9 bytes, or a third byte not "l" or "s". */
   EXECCTL_NO_ERROR_LOG = 3102,     /* The file could not be created in its directory. */
   EXECCTL_NO_LIMIT_FILE = 3104,    /* Likewise. */
-  EXECCTL_BAD_PASSWORD = 3201,     /* Longer than 30 bytes. */
-  EXECCTL_BAD_USER_NAME = 3202,    /* Longer than 36 bytes, empty, or with a backslash. */
+  EXECCTL_BAD_PASSWORD = 3201,     /* Longer than 30 bytes, blanks included. */
+  EXECCTL_BAD_USER_NAME = 3202,    /* Longer than 36 bytes, blanks included, or empty, or with a
+                                      backslash. */
   EXECCTL_OUT_OF_MEMORY = 5001,
   EXECCTL_BAD_MENU_KIND = 10201,    /* Not one of EXECCTL_MENU_... */
   EXECCTL_BAD_CLIENT_NUMBER = 10202 /* Below 1. */
 };
 
 /* The standard functions. Any running add-on blocks the two imports; only an exclusive one blocks
- * the others. */
+ * the others. Which of them block which is the table wprotectmenu. */
 enum {
   EXECCTL_MENU_JOURNAL_ENTRY = 0,
   EXECCTL_MENU_SITE_IMPORT = 1,
@@ -94,7 +101,8 @@ enum { EXECCTL_CODE_LEFT_ALIGNED = 0, EXECCTL_CODE_ZERO_FILLED = 1 };
  * EXECCTL_OK: *clientNumber is written, and the registration stays until Delete_ExecZEVMenu is
  * called with it, even when the process ends. EXECCTL_REFUSED: the user has been told what is
  * running, and the limit file lists it; *clientNumber is left as it was. Anything else is an error:
- * EXECCTL_FAILED (also for a company database whose item labels cannot be read),
+ * EXECCTL_FAILED (also for a company database whose item labels cannot be read; they are read
+ * after the database name is checked and before the user name is),
  * EXECCTL_NOT_CONNECTED, EXECCTL_TRANSACTION_NOT_BEGUN, EXECCTL_TRANSACTION_NOT_ENDED,
  * EXECCTL_BAD_DATABASE_NAME, EXECCTL_NO_ERROR_LOG, EXECCTL_NO_LIMIT_FILE, EXECCTL_BAD_USER_NAME,
  * EXECCTL_OUT_OF_MEMORY or EXECCTL_BAD_MENU_KIND. */
@@ -104,19 +112,25 @@ KIV_API uint16_t KIV_CALL Check_ExecZEVMenu(const char* databaseName, const char
                                             const char* errorLogDirectory,
                                             const char* limitFileDirectory);
 
-/* Removes a registration of Check_ExecZEVMenu, with the client number that it gave. errorLogName
- * is EXECCTL_FILE_NAME_SIZE bytes. EXECCTL_OK, also for a number that is not registered, or an
- * error: EXECCTL_FAILED, EXECCTL_NOT_CONNECTED, EXECCTL_TRANSACTION_NOT_BEGUN,
- * EXECCTL_TRANSACTION_NOT_ENDED, EXECCTL_BAD_DATABASE_NAME, EXECCTL_NO_ERROR_LOG,
- * EXECCTL_OUT_OF_MEMORY or EXECCTL_BAD_CLIENT_NUMBER. */
+/* Removes a registration of Check_ExecZEVMenu, with the client number that it gave. Client numbers
+ * belong to the server, not to a database: the number's registration is removed whatever database
+ * it is on, and databaseName only chooses the edition. errorLogName is EXECCTL_FILE_NAME_SIZE
+ * bytes. EXECCTL_OK, also for a number that is not registered, or an error: EXECCTL_FAILED,
+ * EXECCTL_NOT_CONNECTED, EXECCTL_TRANSACTION_NOT_BEGUN, EXECCTL_TRANSACTION_NOT_ENDED,
+ * EXECCTL_BAD_DATABASE_NAME, EXECCTL_NO_ERROR_LOG, EXECCTL_OUT_OF_MEMORY or
+ * EXECCTL_BAD_CLIENT_NUMBER. */
 KIV_API uint16_t KIV_CALL Delete_ExecZEVMenu(const char* databaseName, int16_t clientNumber,
                                              char* errorLogName, int16_t showMessages,
                                              const char* errorLogDirectory);
 
 /* As Check_ExecZEVMenu, for an add-on, of whose name 30 bytes are kept; a null name is empty.
  * EXECCTL_ADD_ON_EXCLUSIVE runs beside no other add-on and blocks every start on its database; any
- * other kind is shared. Add-ons have client numbers of their own, which go to Delete_ExecAddMenu.
- * The results are those of Check_ExecZEVMenu but EXECCTL_BAD_MENU_KIND. */
+ * other kind is shared. Against the standard functions, wprotectmenu counts a shared add-on as
+ * journal entry (52201) and an exclusive one as data copy (52701). With the pairs of the sample
+ * company (devdb/README.md), an exclusive add-on is refused while journal entry, data copy or the
+ * voucher import runs, and a shared one while data copy or the voucher import runs. Add-ons have
+ * client numbers of their own, which go to Delete_ExecAddMenu. The results are those of
+ * Check_ExecZEVMenu but EXECCTL_BAD_MENU_KIND. */
 KIV_API uint16_t KIV_CALL Check_ExecAddMenu(const char* databaseName, const char* userName,
                                             const char* menuName, int16_t exclusiveKind,
                                             int16_t* clientNumber, char* fileNames,
@@ -129,10 +143,11 @@ KIV_API uint16_t KIV_CALL Delete_ExecAddMenu(const char* databaseName, int16_t c
                                              const char* errorLogDirectory);
 
 /* Writes the company database that the user last selected in the host's menu into databaseName
- * (EXECCTL_DATABASE_NAME_SIZE bytes). The user name must not be empty on either edition, and any
- * edition but EXECCTL_EDITION_NETWORK is the single-machine one. EXECCTL_OK, EXECCTL_NOT_RECORDED
- * with the buffer unchanged, or an error: EXECCTL_BAD_USER_NAME, EXECCTL_OUT_OF_MEMORY, or
- * EXECCTL_FAILED for a null buffer. Nothing is logged. */
+ * (EXECCTL_DATABASE_NAME_SIZE bytes). The user name must not be empty on either edition, and it
+ * names the registry key as given, so " Suzuki" is not "Suzuki". Any edition but
+ * EXECCTL_EDITION_NETWORK is the single-machine one. EXECCTL_OK, EXECCTL_NOT_RECORDED with the
+ * buffer unchanged, or an error: EXECCTL_BAD_USER_NAME, EXECCTL_OUT_OF_MEMORY, or EXECCTL_FAILED
+ * for a null buffer. Nothing is logged. */
 KIV_API uint16_t KIV_CALL VEXA_GetSelectedDb(const char* userName, char* databaseName,
                                              int16_t showMessages, int16_t edition);
 
@@ -153,8 +168,8 @@ KIV_API uint16_t KIV_CALL VEXA_Check_User(char* userName, int16_t showMessages,
                                           int16_t edition);
 
 /* As VEXA_Check_User, but the password must match too, by the server's collation. It has at most 30
- * bytes, and blanks at either end do not count; a null password is a blank one. A longer one gives
- * EXECCTL_BAD_PASSWORD. */
+ * bytes, blanks at either end included, which are then removed; a null password is a blank one. A
+ * longer one gives EXECCTL_BAD_PASSWORD. */
 KIV_API uint16_t KIV_CALL VEXA_Check_UserPassword(char* userName, const char* password,
                                                   int16_t showMessages,
                                                   const char* errorLogDirectory, char* errorLogName,
@@ -166,8 +181,9 @@ KIV_API void KIV_CALL CutString(char* text, int16_t byteCount);
 
 /* Rewrites a code, in a buffer of at least width + 1 bytes, as exactly width bytes: left-aligned
  * and padded with blanks, or, when it is a number and the mode is EXECCTL_CODE_ZERO_FILLED,
- * right-aligned behind zeros. Such a number with more digits than the width is left unchanged, and
- * so is any code when the width is below 1. */
+ * right-aligned behind zeros. An empty or blank code counts as a number with no digits, so it
+ * becomes zeros only: "000" for a width of 3. Such a number with more digits than the width is left
+ * unchanged, and so is any code when the width is below 1. */
 KIV_API void KIV_CALL VEXA_SetRmCode(char* code, int16_t width, int16_t mode);
 
 #ifdef __cplusplus

@@ -20,7 +20,8 @@ extern "C" {
 
 /* What a call returns. Whatever it is, the lines counted as accepted stay written, and no voucher
  * is ever written in part. Every code but 0 comes with its message, shown when options->showBoxes
- * is not 0; the error boxes among them are also logged in errorLogDirectory. */
+ * is not 0; the error boxes among them are also logged in errorLogDirectory. Only the
+ * JVIMPORT_FAILED of a null options, numbering or result shows no message and logs nothing. */
 enum {
   /* The file was read to its end: every line was accepted or rejected, perhaps all rejected. */
   JVIMPORT_OK = 0,
@@ -30,11 +31,13 @@ enum {
    * lines that is. */
   JVIMPORT_ABORTED = 3,
   /* A database or file failure stopped the import after the vouchers that the counts cover, or
-   * options, numbering or result is null. */
+   * options, numbering or result is null. A log file that cannot be written stops it after the
+   * voucher that it was logging, which the counts include: an accepted one is written. */
   JVIMPORT_FAILED = 100,
   JVIMPORT_NOT_CONNECTED = 101, /* The company database cannot be opened. */
-  /* A list of additional columns has a data type outside 0 to 13, elements shorter than
-   * JvImportColumn, or lengths that add up to more than 65,535. */
+  /* A list of additional columns has other than one dimension, no data but a count above 0,
+   * elements shorter than JvImportColumn, a data type outside 0 to 13 (also in the element with
+   * the blank name that ends it), or lengths that add up to more than 65,535. */
   JVIMPORT_BAD_COLUMN_LIST = 102,
   JVIMPORT_COMPANY_UNREADABLE = 103, /* The company's header, settings or counters. */
   /* A log file has no valid path or cannot be created, or it is the import file itself. */
@@ -64,15 +67,20 @@ typedef struct JvImportOptions {
 
 /* How vouchers are numbered, unless the company has the writer assign every number. The writer
  * takes each of those from the company's counters inside the voucher's transaction, under a lock,
- * so they do not repeat, even between imports at once. */
+ * so they do not repeat, even between imports at once. In every mode, writing a voucher raises the
+ * counter of its series to its number when that is higher, unless the company keeps no series:
+ * numbering from the counters then carries on after the highest number that
+ * JVIMPORT_NUMBER_STARTING or the file has used. */
 enum {
   /* From the company's counters, as the import read them when it began: an import into the same
    * company at the same time reads the same counters and gives the same numbers to its vouchers. */
   JVIMPORT_NUMBER_NEXT = 0,
-  JVIMPORT_NUMBER_STARTING = 1, /* Upwards from firstNumber, used or not. */
-  JVIMPORT_NUMBER_NONE = 2,     /* Number 0. */
+  /* Upwards from firstNumber, used or not. firstNumber is read up to its first non-digit, so an
+   * empty one numbers the first voucher 0. */
+  JVIMPORT_NUMBER_STARTING = 1,
+  JVIMPORT_NUMBER_NONE = 2, /* Number 0. */
   /* As the file says, even a number that is already used; as JVIMPORT_NUMBER_NEXT where the file
-   * leaves it blank. */
+   * leaves it blank. A number without a leading digit, such as "abc", is 0. */
   JVIMPORT_NUMBER_FROM_FILE = 3
 };
 
@@ -85,8 +93,8 @@ typedef struct JvImportNumbering {
 /* Which lists of additional columns are used; any other value uses neither. */
 enum { JVIMPORT_LIST_A = 1, JVIMPORT_LIST_B = 2, JVIMPORT_BOTH_LISTS = 3 };
 
-/* 262 bytes: the start of each element of a list, which may be longer. A blank name ends the list.
- * The lengths of one list may add up to 65,535. */
+/* 262 bytes: the start of each element of a list, which may be longer. A blank name ends the list,
+ * but its dataType must still be valid. The lengths of one list may add up to 65,535. */
 typedef struct JvImportColumn {
   char name[258];   /* The column's name in the table; the first 128 bytes are used. */
   int16_t dataType; /* 0-2 integer, 3 single, 4 double, 5-6 timestamp, 7-12 text, 13 bit. */
@@ -132,7 +140,8 @@ typedef struct JvImportResult {
  * result: required; filled by every call that has it.
  *
  * errorLogDirectory: where the text of every error box and database message is logged, shown or
- * not, in a new file ZQDHNYER.<number>; NULL or empty for no log. A missing trailing backslash is
+ * not, in a new file ZQDHNYER.<number>; NULL or empty for no log. The file is written as text, so
+ * the lines of a box, which end in CR LF, end in CR CR LF there. A missing trailing backslash is
  * added in place, so the buffer needs room for one more byte. */
 KIV_API uint16_t KIV_CALL R2_DEN_ZEV_HyWrt1(char* database, const char* userName,
                                             const char* importFile, const char* logBasePath,

@@ -6,6 +6,7 @@
 namespace kiv::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -129,6 +130,20 @@ TEST_F(FailureTest, OnlyTheWorkTypeLabelMayBeMissing) {
     EXPECT_EQ(Check({}).result, EXECCTL_FAILED);
     company.Execute("UPDATE rnininm SET siNiniCd = " + code + " WHERE siNiniCd = 4");
   }
+}
+
+// A start reads the company's labels before it reaches the system-information database.
+TEST_F(FailureTest, AWrongPasswordFailsAStartWith100AndTheOtherCallsWith101) {
+  Running(1, 52201);
+  setenv("KIV_DB_PASSWORD", "wrong", 1);
+  char user[EXECCTL_USER_NAME_SIZE] = "Suzuki";
+  EXPECT_EQ(Check({}).result, EXECCTL_FAILED);
+  EXPECT_EQ(Check(kSharedAddOn).result, EXECCTL_FAILED);
+  EXPECT_EQ(Delete({}, 1).result, EXECCTL_NOT_CONNECTED);
+  EXPECT_EQ(Delete(kSharedAddOn, 1).result, EXECCTL_NOT_CONNECTED);
+  EXPECT_EQ(EXECCTL(VEXA_Check_User)(user, 0, nullptr, nullptr, 1), EXECCTL_NOT_CONNECTED);
+  setenv("KIV_DB_PASSWORD", "for-tests-only", 1);
+  EXPECT_THAT(Registrations(), ElementsAre("1|52201|山田太郎|zqldt0001"));
 }
 
 TEST_F(FailureTest, AMissingDatabaseIsLoggedUnderItsName) {

@@ -41,6 +41,19 @@ TEST_F(RegistrationTest, ALeftOverFunctionRowIsMovedToTheNewDatabase) {
   EXPECT_THAT(Registrations(), ElementsAre("1|0|Suzuki|zqldt0001", "1|52201|山田太郎|zqldt0001"));
 }
 
+// Client numbers belong to the server: the database of a removal only chooses the edition.
+TEST_F(RegistrationTest, ARemovalTakesItsNumberOffWhicheverDatabaseHasIt) {
+  Running(2, 0, "山田太郎", "zqldt0002");
+  Running(2, 52201, "山田太郎", "zqldt0002");
+  Running(3, 0, "山田太郎", "zqldt0002");
+  ASSERT_EQ(Check(kSharedAddOn).clientNumber, 1);
+  information.Execute("UPDATE waddmenu SET sDbNm = 'zqldt0002'");
+  EXPECT_EQ(Delete({}, 2).result, EXECCTL_OK);
+  EXPECT_EQ(Delete(kSharedAddOn, 1).result, EXECCTL_OK);
+  EXPECT_EQ(Delete({0, nullptr, "zqsdt0001"}, 3).result, EXECCTL_OK);
+  EXPECT_THAT(Registrations(), ElementsAre("3|0|山田太郎|zqldt0002"));
+}
+
 TEST_F(RegistrationTest, OnlyTheStartOfAnAddOnCreatesItsTable) {
   const Rows before = information.Dump();
   EXPECT_EQ(Delete({}, Check({}).clientNumber).result, EXECCTL_OK);

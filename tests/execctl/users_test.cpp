@@ -55,7 +55,7 @@ TEST_F(UsersTest, ANameIsFoundInAnyCaseAndComesBackAsStored) {
       {"　sUZUKI ", "Suzuki"}, {"o'hara", "O'Hara"}, {"ａＺｂ子", "ａｚＢ子"},
       {"Βжж", "βЖж"},          {"ヂ表", "ヂ表"},     {"ア表", "2"},
       {"x' OR 'a'='a", "2"},   {longest, longest},   {longest + "n", "3202"},
-      {"a\\b", "3202"},        {"", "3202"}};
+      {"a\\b", "3202"},        {"", "3202"},         {" " + longest, "3202"}};
   for (const auto& [given, expected] : cases) EXPECT_EQ(LookUp(given), expected) << given;
 
   EXPECT_EQ(LookUp("", {}, EXECCTL_EDITION_SINGLE_MACHINE), "システム管理者");

@@ -46,6 +46,53 @@ TEST(FileFormat, DelimitersQuotesAndLayoutsAreFoundFromTheFile) {
   }
 }
 
+// The first line decides even when it misleads: the vouchers are still written, with their fields
+// in the wrong columns.
+TEST(FileFormat, TheFirstLineChoosesTheLayoutWithTheAdditionalColumnsCounted) {
+  const auto with = [](std::string line, const std::string& values) {
+    return line.insert(line.size() - 2, values);
+  };
+  const Changes tagged{{kTag, "2"}, {kText, "memo"}};
+  const std::string later = with(Line(tagged), ",a2,");
+  const struct {
+    const char* what;
+    bool lists;
+    std::string file;
+    Rows tagTextAndColumn;
+    const char* counts = "2/0";
+  } cases[] = {
+      {"an empty last column", true, with(Line(tagged), ",a1,") + later, {"0|2|memo", "0|2|memo"}},
+      {"a left out last column", true, with(Line(tagged), ",a1") + later, {"0|2|memo", "0|2|memo"}},
+      {"a quoted empty last column",
+       true,
+       with(Line(tagged), ",a1,\"\"") + later,
+       {"2|memo|a1", "2|memo|a2"}},
+      {"an unquoted delimiter in the first text",
+       false,
+       Short(Line({{kText, "x,y"}})) + Short(Line({{kText, "memo"}})) +
+           Short(Line({{kTag, "1"}, {kText, "1"}})),
+       {"0|y|NULL", "1||NULL"},
+       "2/1"},
+  };
+  for (const auto& c : cases) {
+    Importer importer;
+    importer.company.Execute(
+        "ALTER TABLE rdskf01 ADD a TEXT; ALTER TABLE rlog01d ADD a TEXT;"
+        "ALTER TABLE rdskz01 ADD b TEXT; ALTER TABLE rlog01z ADD b TEXT");
+    JvImportColumn journalColumn{"a", 7, 4};
+    JvImportColumn taxColumn{"b", 7, 4};
+    KivSafeArray a{1, 0, sizeof(JvImportColumn), 0, &journalColumn, 1, 0};
+    KivSafeArray b{1, 0, sizeof(JvImportColumn), 0, &taxColumn, 1, 0};
+    if (c.lists) {
+      importer.listA = &a;
+      importer.listB = &b;
+    }
+    ASSERT_EQ(importer.Import(c.file), JVIMPORT_OK) << c.what;
+    EXPECT_EQ(importer.Journal("tiIsFsn, trim(sTk), trim(a)"), c.tagTextAndColumn) << c.what;
+    EXPECT_EQ(importer.Counts(), c.counts) << c.what;
+  }
+}
+
 TEST(FileFormat, EachFixedFieldHoldsItsWidthInBytesAndNoMore) {
   const struct {
     Position position;

@@ -120,6 +120,31 @@ TEST(Import, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
   }
 }
 
+TEST(Import, TheNumbersOfTheCallerOrTheFileRaiseTheCounterThatLaterImportsFollow) {
+  const struct {
+    JvImportNumbering option;
+    std::string file;
+    const char* numbers;
+  } cases[] = {
+      {{JVIMPORT_NUMBER_STARTING, ""}, Line() + Line(), "0,1,2"},
+      {{JVIMPORT_NUMBER_STARTING, "50"}, Line() + Line(), "50,51,52"},
+      {{JVIMPORT_NUMBER_FROM_FILE, ""},
+       Line({{kNumber, "40"}}) + Line({{kNumber, "30"}}),
+       "40,30,41"},
+  };
+  for (const auto& c : cases) {
+    Importer importer;
+    importer.numbering = c.option;
+    ASSERT_EQ(importer.Import(c.file), JVIMPORT_OK);
+    importer.numbering = {JVIMPORT_NUMBER_NEXT, ""};
+    ASSERT_EQ(importer.Import(Line()), JVIMPORT_OK);
+    EXPECT_EQ(importer.company.One(
+                  "SELECT group_concat(n) FROM (SELECT sDno + 0 n FROM rdskf01 ORDER BY sAtno)"),
+              c.numbers)
+        << "mode " << c.option.mode << " from [" << c.option.firstNumber << "]";
+  }
+}
+
 TEST_F(ImportTest, EraYearsAreReadInTheEraOfTheirDay) {
   company.Execute(
       "UPDATE rmhead1 SET tiGn = 1, sKisyu = '2019 4 1', sKimatu = '2020 331', "

@@ -16,6 +16,10 @@ TEST(SetUp, EachFailureHasItsCodeAndItsMessageAndWritesNothing) {
   KivSafeArray tooWide{1, 0, sizeof columns[0], 0, columns, 2, 0};
   KivSafeArray badType{1, 0, sizeof columns[0], 0, &columns[2], 1, 0};
   KivSafeArray shortElements{1, 0, sizeof columns[0] - 1, 0, columns, 1, 0};
+  KivSafeArray twoDimensions{2, 0, sizeof columns[0], 0, &columns[1], 1, 0};
+  KivSafeArray noData{1, 0, sizeof columns[0], 0, nullptr, 1, 0};
+  JvImportColumn badEnd[] = {{"more", 7, 1}, {" ", 14, 0}};
+  KivSafeArray badlyEnded{1, 0, sizeof badEnd[0], 0, badEnd, 2, 0};
   const auto sql = [](const char* statement) {
     return [=](Importer& i) { i.company.Execute(statement); };
   };
@@ -34,6 +38,9 @@ TEST(SetUp, EachFailureHasItsCodeAndItsMessageAndWritesNothing) {
       {[&](Importer& i) { i.listA = &tooWide; }, 102, "追加列情報のデータ型が不正です。"},
       {[&](Importer& i) { i.listB = &badType; }, 102, "追加列情報のデータ型が不正です。"},
       {[&](Importer& i) { i.listA = &shortElements; }, 102, "追加列情報のデータ型が不正です。"},
+      {[&](Importer& i) { i.listA = &twoDimensions; }, 102, "追加列情報のデータ型が不正です。"},
+      {[&](Importer& i) { i.listB = &noData; }, 102, "追加列情報のデータ型が不正です。"},
+      {[&](Importer& i) { i.listA = &badlyEnded; }, 102, "追加列情報のデータ型が不正です。"},
       {sql("DELETE FROM rmhead1"), 103, "行番号\t\t： 6510"},
       {sql("DELETE FROM rinfsf3"), 103, "行番号\t\t： 401"},
       {sql("DELETE FROM rinfsf5"), 103, "行番号\t\t： 366"},
