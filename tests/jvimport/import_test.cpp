@@ -134,6 +134,17 @@ TEST_F(ImportTest, EraYearsAreReadInTheEraOfTheirDay) {
   EXPECT_THAT(Journal("sDate, tiMonth"), ElementsAre("2019 430|1", "2019 5 1|2", "2020 229|11"));
 }
 
+// A receipt has its cash on the first line's debit, a payment on its credit; their later lines
+// hold the other side.
+TEST_F(ImportTest, AReceiptOrAPaymentTakesLaterLinesOfTheOtherSide) {
+  ASSERT_EQ(Import(Line({{kForm, "1"}, {kDrAmount, "2000"}}) +
+                   NextLine({{kCrAccount, "1110"}, {kCrAmount, "1000"}}) +
+                   Line({{kForm, "2"}, {kCrAmount, "2000"}}) +
+                   NextLine({{kDrAccount, "5210"}, {kDrAmount, "1000"}})),
+            JVIMPORT_OK);
+  EXPECT_EQ(Counts(), "4/0");
+}
+
 TEST_F(ImportTest, TheFirstDepartmentOfAFixedVoucherHoldsForEverySide) {
   ASSERT_EQ(
       Import(Line({{kFixedDepartment, "1"}}) + Line({{kSeparator, ""}, {kCrDepartment, "20"}}) +
