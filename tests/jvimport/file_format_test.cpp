@@ -46,6 +46,15 @@ TEST(FileFormat, DelimitersQuotesAndLayoutsAreFoundFromTheFile) {
   }
 }
 
+// A long line with an empty last field has the short layout's count before its final delimiter,
+// never one fewer: a line like that is short, whatever follows it.
+TEST_F(ImportTest, AFirstLineOneFieldShortWithAFinalDelimiterSettlesTheShortLayout) {
+  const std::string longer = Line({{kVendor, "12"}});
+  ASSERT_EQ(Import(Short(Line({{kTag, "2"}, {kText, ""}})) + longer), JVIMPORT_OK);
+  EXPECT_EQ(Journal("tiIsFsn, trim(sTk)"), Rows{"2|"});
+  EXPECT_EQ(LogFile(".003"), longer);
+}
+
 TEST(FileFormat, EachFixedFieldHoldsItsWidthInBytesAndNoMore) {
   const struct {
     Position position;
