@@ -46,13 +46,27 @@ TEST(FileFormat, DelimitersQuotesAndLayoutsAreFoundFromTheFile) {
   }
 }
 
-// A long line with an empty last field has the short layout's count before its final delimiter,
-// never one fewer: a line like that is short, whatever follows it.
-TEST_F(ImportTest, AFirstLineOneFieldShortWithAFinalDelimiterSettlesTheShortLayout) {
-  const std::string longer = Line({{kVendor, "12"}});
-  ASSERT_EQ(Import(Short(Line({{kTag, "2"}, {kText, ""}})) + longer), JVIMPORT_OK);
-  EXPECT_EQ(Journal("tiIsFsn, trim(sTk)"), Rows{"2|"});
-  EXPECT_EQ(LogFile(".003"), longer);
+// A first line one field short of the short layout is short, even with a final delimiter: a long
+// line with an empty last field has one field more. Only a first line of the short count with a
+// final delimiter could be either, and only a later line of the long count tells.
+TEST(FileFormat, AnUnclearLaterLineLeavesTheFirstLineInTheShortLayout) {
+  const struct {
+    const char* what;
+    std::string first, later;
+    Rows tagAndText;
+  } cases[] = {
+      {"one field short", Short(Line({{kTag, "2"}, {kText, ""}})), Line({{kVendor, "12"}}), {"2|"}},
+      {"a later line of too many fields",
+       Short(Line({{kTag, "2"}, {kText, "a,"}})),
+       Line({{kVendor, "12"}, {kText, "b,c"}}),
+       {"2|a"}},
+  };
+  for (const auto& c : cases) {
+    Importer importer;
+    ASSERT_EQ(importer.Import(c.first + c.later), JVIMPORT_OK) << c.what;
+    EXPECT_EQ(importer.Journal("tiIsFsn, trim(sTk)"), c.tagAndText) << c.what;
+    EXPECT_EQ(importer.LogFile(".003"), c.later) << c.what;
+  }
 }
 
 TEST(FileFormat, EachFixedFieldHoldsItsWidthInBytesAndNoMore) {
