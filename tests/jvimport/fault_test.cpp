@@ -14,6 +14,7 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 int RowCount(const DatabaseFile& company) {
   return std::stoi(company.One("SELECT count(*) FROM rdskf01"));
@@ -49,16 +50,25 @@ TEST_F(ImportTest, FourImportsAtOnceRepeatNoSerialAndNoNumber) {
 }
 
 TEST(Faults, AFullDeviceUnderALogFileStopsTheImport) {
+  // The failed write stays recorded, and the next voucher's first master look-up would stop the
+  // import for it. A voucher with too few fields reads no master, so only the stop keeps it out.
+  const std::string tooFew = "*,too,few\r\n";
+  const std::string file = Line() + tooFew + tooFew + Line();
   const struct {
-    const char *file, *counts, *line;
+    std::string file;
+    const char *counts, *line;
   } cases[] = {{"log.001", "1/1", "6152"}, {"log.002", "1/0", "6136"}, {"log.003", "1/1", "6136"}};
   for (const auto& c : cases) {
     Importer importer;
     std::filesystem::create_symlink("/dev/full", importer.dir.Path(c.file));
-    EXPECT_EQ(importer.Import(Line() + Line({{kTag, "3"}}) + Line()), JVIMPORT_FAILED);
-    EXPECT_EQ(importer.Counts(), c.counts);
+    EXPECT_EQ(importer.Import(file), JVIMPORT_FAILED);
+    EXPECT_EQ(importer.Counts(), c.counts) << c.file;
     EXPECT_THAT(importer.ErrorLog(),
                 AllOf(HasSubstr("ディスク上に十分な容量がありません"), HasSubstr(c.line)));
+    EXPECT_EQ(RowCount(importer.company), 1);
+    if (c.file != "log.001") {
+      EXPECT_THAT(importer.LogFile(".001"), Not(HasSubstr("3 伝票目")));
+    }
   }
 }
 

@@ -93,6 +93,29 @@ TEST(FileFormat, TheFirstLineChoosesTheLayoutWithTheAdditionalColumnsCounted) {
   }
 }
 
+// A first line one field short of the short layout is short, even with a final delimiter: a long
+// line with an empty last field has one field more. Only a first line of the short count with a
+// final delimiter could be either, and only a later line of the long count tells.
+TEST(FileFormat, AnUnclearLaterLineLeavesTheFirstLineInTheShortLayout) {
+  const struct {
+    const char* what;
+    std::string first, later;
+    Rows tagAndText;
+  } cases[] = {
+      {"one field short", Short(Line({{kTag, "2"}, {kText, ""}})), Line({{kVendor, "12"}}), {"2|"}},
+      {"a later line of too many fields",
+       Short(Line({{kTag, "2"}, {kText, "a,"}})),
+       Line({{kVendor, "12"}, {kText, "b,c"}}),
+       {"2|a"}},
+  };
+  for (const auto& c : cases) {
+    Importer importer;
+    ASSERT_EQ(importer.Import(c.first + c.later), JVIMPORT_OK) << c.what;
+    EXPECT_EQ(importer.Journal("tiIsFsn, trim(sTk)"), c.tagAndText) << c.what;
+    EXPECT_EQ(importer.LogFile(".003"), c.later) << c.what;
+  }
+}
+
 TEST(FileFormat, EachFixedFieldHoldsItsWidthInBytesAndNoMore) {
   const struct {
     Position position;

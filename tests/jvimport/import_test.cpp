@@ -145,6 +145,40 @@ TEST(Import, TheNumbersOfTheCallerOrTheFileRaiseTheCounterThatLaterImportsFollow
   }
 }
 
+// Quarterly closings fall in the third and ninth months, the half-year's in the sixth and the
+// year's in the last; a company keeps those up to its level, and the others are ordinary months.
+TEST(Import, AClosingVoucherFallsInTheClosingsThatTheCompanyKeeps) {
+  std::string file;
+  for (const char* date : {"240630", "240930", "250331"}) {
+    file += Line({{kDate, date}, {kClosing, "1"}});
+  }
+  const struct {
+    int level;
+    Rows kinds;
+  } cases[] = {{2, {"96", "96", "96"}}, {1, {"64", "96", "96"}}, {0, {"64", "64", "96"}}};
+  for (const auto& c : cases) {
+    Importer importer;
+    importer.company.Execute("UPDATE rmhead1 SET tiIsMiddle = " + std::to_string(c.level));
+    ASSERT_EQ(importer.Import(file), JVIMPORT_OK) << importer.ErrorLog();
+    EXPECT_EQ(importer.Journal("tiMonthKbn"), c.kinds) << "level " << c.level;
+  }
+}
+
+TEST_F(ImportTest, TheLastUsageAndRegistrationKindsAreAccepted) {
+  ASSERT_EQ(Import(Line({{kUsage, "6"}, {kRegistration, "6"}})), JVIMPORT_OK);
+  EXPECT_EQ(Journal("tiIsYt, tiIsEk"), Rows{"6|6"});
+}
+
+// The fifth business kind came into force on 1 April 1997.
+TEST_F(ImportTest, TheFifthBusinessKindServesAYearThatBeganOnItsFirstDay) {
+  company.Execute(
+      "UPDATE rmhead1 SET sKisyu = '1997 4 1', sGeSt00 = '1997 4 1', sKimatu = '1998 331';"
+      "UPDATE rinfsf3 SET sDnDateSt = '1997 4 1', sDnDateEd = '1998 331'");
+  ASSERT_EQ(Import(Line({{kDate, "970401"}, {kCrAccount, "4110"}, {kCrBusiness, "5"}})),
+            JVIMPORT_OK);
+  EXPECT_EQ(Journal("tiJKbnKs"), Rows{"5"});
+}
+
 TEST_F(ImportTest, EraYearsAreReadInTheEraOfTheirDay) {
   company.Execute(
       "UPDATE rmhead1 SET tiGn = 1, sKisyu = '2019 4 1', sKimatu = '2020 331', "
@@ -157,6 +191,17 @@ TEST_F(ImportTest, EraYearsAreReadInTheEraOfTheirDay) {
   ASSERT_EQ(Import(file), JVIMPORT_OK);
   EXPECT_EQ(Counts(), "3/2");
   EXPECT_THAT(Journal("sDate, tiMonth"), ElementsAre("2019 430|1", "2019 5 1|2", "2020 229|11"));
+}
+
+// A receipt has its cash on the first line's debit, a payment on its credit; their later lines
+// hold the other side.
+TEST_F(ImportTest, AReceiptOrAPaymentTakesLaterLinesOfTheOtherSide) {
+  ASSERT_EQ(Import(Line({{kForm, "1"}, {kDrAmount, "2000"}}) +
+                   NextLine({{kCrAccount, "1110"}, {kCrAmount, "1000"}}) +
+                   Line({{kForm, "2"}, {kCrAmount, "2000"}}) +
+                   NextLine({{kDrAccount, "5210"}, {kDrAmount, "1000"}})),
+            JVIMPORT_OK);
+  EXPECT_EQ(Counts(), "4/0");
 }
 
 TEST_F(ImportTest, TheFirstDepartmentOfAFixedVoucherHoldsForEverySide) {

@@ -20,6 +20,7 @@ TEST_F(ImportTest, EachFaultRejectsItsVoucherWithItsMessage) {
   const std::pair<std::string, std::string> cases[] = {
       {"*,too,few\r\n", InLine1("項目数が正しくありません。")},
       {Line() + "\r\n", "の   2 明細目で項目数が正しくありません。"},
+      {Line() + "*\r\n", "の   2 明細目で項目数が正しくありません。"},
       {Line({{kCrAmount, "\"1,000,000,000\""}}), InLine1("貸方金額の桁数がオーバーしています。")},
       {Line({{kDrAmount, "1O00"}, {kText, std::string(3000, 'x')}}),
        InLine1("摘要の桁数がオーバーしています。")},
@@ -43,6 +44,12 @@ TEST_F(ImportTest, EachFaultRejectsItsVoucherWithItsMessage) {
        InLine1("用途区分が登録区分に矛盾しています。")},
       {Line({{kForm, "1"}}) + Line({{kSeparator, ""}}), "で伝票区分と書式が矛盾しています。"},
       {Line({{kForm, "2"}}) + Line({{kSeparator, ""}}), "で伝票区分と書式が矛盾しています。"},
+      {Line({{kForm, "1"}, {kCrAmount, "2000"}}) +
+           NextLine({{kDrAccount, "5210"}, {kDrAmount, "1000"}}),
+       "で伝票区分と書式が矛盾しています。"},
+      {Line({{kForm, "2"}, {kDrAmount, "2000"}}) +
+           NextLine({{kCrAccount, "1110"}, {kCrAmount, "1000"}}),
+       "で伝票区分と書式が矛盾しています。"},
       {Line({{kTag, "3"}}), InLine1("付箋が書式エラーです。")},
       {Line({{kDrAmount, "1O00"}, {kDate, ""}}), InLine1("借方金額が書式エラーです。")},
       {Line({{kCrAmount, "\\1000"}}), InLine1("貸方金額が書式エラーです。")},

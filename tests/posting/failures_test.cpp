@@ -121,6 +121,7 @@ constexpr Damage kDamages[]{
     {"OneRow", kDelete, "UPDATE rdskf01 SET siZgyo = 3", "-444|_4RDNWRT|3421|rdskf01|6"},
     {"TwoRows", kDelete, "UPDATE rdskf01 SET siZgyo = 4", "-444|_4RDNWRT|3339|rdskf01|6"},
     {"LineCount", kDelete, "UPDATE rdskf01 SET siZgyo = 0", "-444|_4RDNWRT|3421|rdskf01|6"},
+    {"TooManyLines", kDelete, "UPDATE rdskf01 SET siZgyo = 251", "-444|_4RDNWRT|3421|rdskf01|6"},
     {"LineNumbers", kChange, "UPDATE rdskf01 SET sDgyo = '  1'", "-444|_4RDNWRT|3421|rdskf01|6"},
 };
 
