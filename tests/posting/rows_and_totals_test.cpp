@@ -295,6 +295,34 @@ TEST_P(WorkedVoucherTest, GivesItsRowsAndComesOffAgain) {
 INSTANTIATE_TEST_SUITE_P(ByHand, WorkedVoucherTest, testing::ValuesIn(kWorkedVouchers),
                          [](const auto& test) { return test.param.name; });
 
+// A voucher ends at its last line that holds anything, though that line may have no side.
+TEST_F(RowsTest, ALastLineWithoutSidesCountsWhenItHoldsAnything) {
+  const struct {
+    const char* name;
+    Line line;
+    const char* text;
+    std::uint8_t tag;
+    const char* lastRow;  ///< Lines; job site, work type, vendor, tag and text of the last.
+  } cases[] = {
+      {"nothing", {}, "", 0, "1|400|500|600|0|"},
+      {"a job site", {.site = kSite403}, "", 0, "2|403|500|600|0|"},
+      {"a work type", {.workType = "  0012"}, "", 0, "2|400|503|600|0|"},
+      {"a vendor", {.vendor = " 00000001"}, "", 0, "2|400|500|601|0|"},
+      {"a text", {}, "note", 0, "2|400|500|600|0|note"},
+      {"a tag", {}, "", 1, "2|400|500|600|1|"},
+  };
+  for (const auto& [name, line, text, tag, lastRow] : cases) {
+    SCOPED_TRACE(name);
+    DenImage voucher = Voucher({{{5210, 500}, {1110, 500}}, line, {}});
+    voucher.lines[1].sTk = text;
+    voucher.lines[1].tiIsFsn = tag;
+    ASSERT_EQ(WriteNew(voucher), 0);
+    EXPECT_EQ(company.One("SELECT siZgyo, sGnNcd + 0, sKnNcd + 0, sLnNcd + 0, tiIsFsn, trim(sTk)"
+                          " FROM rdskf01 WHERE sDgyo + 0 = siZgyo ORDER BY sAtno DESC LIMIT 1"),
+              lastRow);
+  }
+}
+
 // Each total row belongs to a period and its kind, and a voucher comes off the rows it went to,
 // however the voucher that replaces it is dated.
 TEST_F(RowsTest, TotalsKeepToThePeriodOfTheirVoucher) {
