@@ -228,6 +228,7 @@ const std::vector<WorkedVoucher> kWorkedVouchers{
     {.name = "FundsSidesCarryNoFundKindOfTheirOwn",
      .settings = "UPDATE rmskm01 SET tiSkinKbnKr = 5, tiSkinKbnKs = 6 WHERE tiIsSkin = 1",
      .lines = {{{5210, 500}, {1110, 500}}, {{1120, 200}, {1110, 200}}},
+     // Cash paid for wages moved funds of the wages' kind; cash into the bank moved none.
      .journal = {"0|114|500|500|13|0|101|500|500|0|1|1|1|2|0",
                  "0|102|200|200|0|0|101|200|200|0|2|1|1|2|0"},
      .balances = {"300|114|1114|400|500|0|500|0", "300|101|1101|400|0|700|0|700",
@@ -260,6 +261,7 @@ const std::vector<WorkedVoucher> kWorkedVouchers{
      .balances = {"300|101|1101|401|300|0|300|0", "300|108|1108|401|0|800|0|800",
                   "300|108|1108|403|0|200|0|200", "300|104|1104|403|700|0|700|0"},
      .funds = {"300|8|300|300"},
+     // The amount earned on site 403 cancels the advance of its own site only.
      .receipts = {"401|2|300|800", "403|0|300|-500"}},
     {.name = "ACompanyWithoutListedReceiptAccountsOrDepartmentsStillCountsTheOtherReceipts",
      .settings = "UPDATE rmskm01 SET tiIsKjKmk = 0; DELETE FROM rmbnm01 WHERE sBnUcd != '000000'",
