@@ -112,6 +112,7 @@ TEST_F(RowsTest, TheLocksComeFirstAndNoStatementIsSpare) {
 
 struct WorkedVoucher {
   const char* name;
+  const char* settings = "";  ///< Run on the company first, for masters the sample does not have.
   std::vector<Line> lines;
   /// For each side sundry, account, net, gross and fund kind; then group, sides, form and tax mark.
   Rows journal;
@@ -224,12 +225,59 @@ const std::vector<WorkedVoucher> kWorkedVouchers{
      .lines = {{{5210, 10}, {1110, 10}}, {{5210, 7}, {}}},
      .journal = {"0|114|10|10|13|0|101|10|10|0|1|0|0|1|0", "0|114|7|7|13|1|101|0|0|0|1|0|0|1|0"},
      .balances = {"300|114|1114|400|17|0|17|0", "300|101|1101|400|0|10|0|10"}},
+    {.name = "FundsSidesCarryNoFundKindOfTheirOwn",
+     .settings = "UPDATE rmskm01 SET tiSkinKbnKr = 5, tiSkinKbnKs = 6 WHERE tiIsSkin = 1",
+     .lines = {{{5210, 500}, {1110, 500}}, {{1120, 200}, {1110, 200}}},
+     // Cash paid for wages moved funds of the wages' kind; cash into the bank moved none.
+     .journal = {"0|114|500|500|13|0|101|500|500|0|1|1|1|2|0",
+                 "0|102|200|200|0|0|101|200|200|0|2|1|1|2|0"},
+     .balances = {"300|114|1114|400|500|0|500|0", "300|101|1101|400|0|700|0|700",
+                  "300|102|1102|400|200|0|200|0"},
+     .funds = {"300|13|500|500"}},
+    {.name = "ReceiptsOnTheCommonSiteAreNotCounted",
+     .lines = {{{1210, 1000}, {3110, 1000}}, {{1210, 400}, {3110, 400}, kSite401}},
+     .journal = {"0|103|1000|1000|0|0|110|1000|1000|0|1|1|1|2|0",
+                 "0|103|400|400|0|0|110|400|400|0|2|1|1|2|0"},
+     .balances = {"300|103|1103|400|1000|0|1000|0", "300|110|1110|400|0|1000|0|1000",
+                  "300|103|1103|401|400|0|400|0", "300|110|1110|401|0|400|0|400"},
+     .receipts = {"401|1|300|-400"}},
+    {.name = "TheTaxOfAReceiptIsReceivedTax",
+     .settings = "UPDATE rmskm01 SET tiZeiCdKs = 2 WHERE sSnUcd = '  2210'",
+     .lines = {{{1110, 1100}, {2210, 1100, 100}, kSite401}},
+     .journal = {"0|101|1100|1100|0|0|108|1000|1100|3|1|1|1|1|1"},
+     .taxLines = {"1||0|109|100"},
+     .balances = {"300|101|1101|401|1100|0|1100|0", "300|108|1108|401|0|1000|0|1100",
+                  "300|109|1109|401|0|100|0|0"},
+     .funds = {"300|3|1000|1100", "300|4|100|0"},
+     .tax11 = {"2|1000|100|0|0"},
+     .tax12 = {"2|3|1000|100|0|0"},
+     .receipts = {"401|2|300|1000", "401|3|300|100"}},
+    {.name = "TwoSitesInOneBlockNetOffApart",
+     .lines = {{{1110, 300}, {2210, 800}, kSite401},
+               {{}, {2210, 200}, kSite403},
+               {{1220, 700}, {}, kSite403}},
+     .journal = {"0|101|300|300|0|0|108|800|800|3|1|2|2|1|0",
+                 "1|101|0|0|0|0|108|200|200|3|1|2|2|1|0", "0|104|700|700|2|1|108|0|0|0|1|2|2|1|0"},
+     .balances = {"300|101|1101|401|300|0|300|0", "300|108|1108|401|0|800|0|800",
+                  "300|108|1108|403|0|200|0|200", "300|104|1104|403|700|0|700|0"},
+     .funds = {"300|8|300|300"},
+     // The amount earned on site 403 cancels the advance of its own site only.
+     .receipts = {"401|2|300|800", "403|0|300|-500"}},
+    {.name = "ACompanyWithoutListedReceiptAccountsOrDepartmentsStillCountsTheOtherReceipts",
+     .settings = "UPDATE rmskm01 SET tiIsKjKmk = 0; DELETE FROM rmbnm01 WHERE sBnUcd != '000000'",
+     .lines = {{{1220, 500}, {3110, 500}, kSite401}, {{1210, 100}, {3110, 100}, kSite401}},
+     .journal = {"0|104|500|500|0|0|110|500|500|0|1|1|1|2|0",
+                 "0|103|100|100|0|0|110|100|100|0|2|1|1|2|0"},
+     .balances = {"300|104|1104|401|500|0|500|0", "300|110|1110|401|0|600|0|600",
+                  "300|103|1103|401|100|0|100|0"},
+     .receipts = {"401|1|300|-100"}},
 };
 
 class WorkedVoucherTest : public PostingTest, public testing::WithParamInterface<WorkedVoucher> {};
 
 TEST_P(WorkedVoucherTest, GivesItsRowsAndComesOffAgain) {
   const WorkedVoucher& expected = GetParam();
+  company.Execute(expected.settings);
   DenImage voucher = Voucher(expected.lines);
   voucher.groups = {{7, 300, {}}};  // The writer must not rely on them.
   ASSERT_EQ(WriteNew(voucher), 0);
@@ -259,6 +307,34 @@ TEST_P(WorkedVoucherTest, GivesItsRowsAndComesOffAgain) {
 
 INSTANTIATE_TEST_SUITE_P(ByHand, WorkedVoucherTest, testing::ValuesIn(kWorkedVouchers),
                          [](const auto& test) { return test.param.name; });
+
+// A voucher ends at its last line that holds anything, though that line may have no side.
+TEST_F(RowsTest, ALastLineWithoutSidesCountsWhenItHoldsAnything) {
+  const struct {
+    const char* name;
+    Line line;
+    const char* text;
+    std::uint8_t tag;
+    const char* lastRow;  ///< Lines; job site, work type, vendor, tag and text of the last.
+  } cases[] = {
+      {"nothing", {}, "", 0, "1|400|500|600|0|"},
+      {"a job site", {.site = kSite403}, "", 0, "2|403|500|600|0|"},
+      {"a work type", {.workType = "  0012"}, "", 0, "2|400|503|600|0|"},
+      {"a vendor", {.vendor = " 00000001"}, "", 0, "2|400|500|601|0|"},
+      {"a text", {}, "note", 0, "2|400|500|600|0|note"},
+      {"a tag", {}, "", 1, "2|400|500|600|1|"},
+  };
+  for (const auto& [name, line, text, tag, lastRow] : cases) {
+    SCOPED_TRACE(name);
+    DenImage voucher = Voucher({{{5210, 500}, {1110, 500}}, line, {}});
+    voucher.lines[1].sTk = text;
+    voucher.lines[1].tiIsFsn = tag;
+    ASSERT_EQ(WriteNew(voucher), 0);
+    EXPECT_EQ(company.One("SELECT siZgyo, sGnNcd + 0, sKnNcd + 0, sLnNcd + 0, tiIsFsn, trim(sTk)"
+                          " FROM rdskf01 WHERE sDgyo + 0 = siZgyo ORDER BY sAtno DESC LIMIT 1"),
+              lastRow);
+  }
+}
 
 // Each total row belongs to a period and its kind, and a voucher comes off the rows it went to,
 // however the voucher that replaces it is dated.
