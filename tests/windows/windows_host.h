@@ -28,16 +28,16 @@ inline void* FindExport(const char* library, const char* name) {
 #define EXPORT_OF(library, function) \
   reinterpret_cast<decltype(&function)>(::kiv::test::FindExport(library, #function))
 
-/// The sample company, on a connection of the test's own.
+/// A sample database, the company's by default, on a connection of the test's own.
 class Company {
  public:
-  Company() {
+  explicit Company(const std::string& database = "zqldt0001") {
     std::string password;
     for (const char c : platform::ReadEnvironment("KIV_DB_PASSWORD")) {
       password.append(c == '}' ? 2 : 1, c);
     }
-    connection_.Open("DSN=KIV NETQ DATASOURCE;UID=KIV_ADMINISTRATOR;DATABASE=zqldt0001;PWD={" +
-                     password + "}");
+    connection_.Open("DSN=KIV NETQ DATASOURCE;UID=KIV_ADMINISTRATOR;DATABASE=" + database +
+                     ";PWD={" + password + "}");
   }
 
   void Execute(const std::string& sql) { connection_.Execute(sql); }

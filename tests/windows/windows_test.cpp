@@ -4,15 +4,25 @@
 
 #include <commctrl.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tests/jvimport/voucher_file.h"
 
 namespace kiv::test {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr int kAbortButton = 282;
 constexpr int kStatusText = 285;
@@ -111,6 +121,44 @@ void Press(BYTE key) {
   keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
 }
 
+/// What the next timer of this thread runs.
+thread_local std::function<void()> timerWork;
+
+void CALLBACK RunTimerWork(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  std::exchange(timerWork, {})();
+}
+
+/// Runs `work` once on this thread, as soon as a message loop runs on it: inside the first box.
+void InFirstMessageLoop(std::function<void()> work) {
+  timerWork = std::move(work);
+  SetTimer(nullptr, 0, USER_TIMER_MINIMUM, RunTimerWork);
+}
+
+/// Plays a user who closes each box with Escape once `mayClose` holds, until `call` has returned.
+/// Returns the boxes' captions.
+template <typename Result>
+std::vector<std::string> CloseEachBox(const std::future<Result>& call,
+                                      const std::function<bool()>& mayClose) {
+  std::vector<std::string> captions;
+  for (;;) {
+    HWND box = nullptr;
+    char text[64] = "";
+    WaitUntil("a box or the end of the call", [&] {
+      box = GetForegroundWindow();
+      return call.wait_for(std::chrono::seconds(0)) == std::future_status::ready ||
+             (IsWindowVisible(box) && GetClassNameA(box, text, sizeof text) > 0 &&
+              std::string_view(text) == "#32770");
+    });
+    if (call.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return captions;
+    GetWindowTextA(box, text, sizeof text);
+    captions.push_back(Utf8(text));
+    WaitUntil("the box may be closed", mayClose);
+    Press(VK_ESCAPE);
+    WaitUntil("Escape closes the box", [&] { return !IsWindow(box); });
+  }
+}
+
 std::string CellText(HWND list, WPARAM row, int column) {
   char text[256] = "";
   LVITEMA item{};
@@ -198,12 +246,69 @@ TEST(Windows, TheBlockingDialogListsItsRowsResizesInHeightOnlyAndClosesWithOk) {
   };
   const auto [width, height, listHeight] = resize(10, 10);
   EXPECT_GT(height, 100);
-  EXPECT_THAT(resize(width + 200, height + 80),
-              testing::ElementsAre(width, height + 80, listHeight + 80));
+  EXPECT_THAT(resize(width + 200, height + 80), ElementsAre(width, height + 80, listHeight + 80));
   TakePicture(dialog, "blocking-list");
 
   Click(dialog, IDOK);
   EXPECT_EQ(code.get(), EXECCTL_REFUSED);
+}
+
+/// The host's message loop runs inside a box, and a timer of the host's calls again there. The
+/// outer call fails and shows a database error. After that box it logs the error, shows and logs
+/// an error box, returns its code and hands back its files. The nested call has a limit file but no
+/// error log and no boxes, and fails with a code of its own.
+TEST(Windows, ACallFromATimerInsideABoxLeavesTheStateOfTheCallThatShowsIt) {
+  Company information("zqldtinfo");
+  information.Execute("ALTER TABLE wprotectmenu RENAME TO wprotectmenu_away");
+  const TempDir files;
+  const TempDir otherFiles;
+  std::atomic<int> nestedResult = 0;
+  const auto nested = [&] {
+    std::int16_t client = 0;
+    char names[EXECCTL_FILE_NAMES_SIZE] = "";
+    nestedResult = EXPORT_OF("execctl", Check_ExecZEVMenu)("zqldt00001", "guest", 0, &client, names,
+                                                           0, nullptr, otherFiles.Path().c_str());
+    EXPECT_EQ(std::string(names, sizeof names), std::string(sizeof names, '\0'));
+  };
+  struct Seen {
+    int result;
+    std::string log;
+    std::string limitFile;
+    std::vector<std::string> boxes;
+  };
+  const auto outer = [&](bool interrupted) {
+    char names[EXECCTL_FILE_NAMES_SIZE] = "";
+    auto call = std::async(std::launch::async, [&] {
+      if (interrupted) InFirstMessageLoop(nested);
+      std::int16_t client = 0;
+      return EXPORT_OF("execctl", Check_ExecZEVMenu)("zqldt0001", "guest", 0, &client, names, 1,
+                                                     files.Path().c_str(), files.Path().c_str());
+    });
+    const auto boxes = CloseEachBox(call, [&] { return !interrupted || nestedResult != 0; });
+    const int result = call.get();
+    const auto take = [&](const char* name) -> std::string {
+      if (*name == '\0') return {};
+      const std::string content = Utf8(files.Read(name));
+      std::filesystem::remove(files.Path(name));
+      return content;
+    };
+    return Seen{result, take(names), take(names + EXECCTL_FILE_NAME_SIZE), boxes};
+  };
+
+  const Seen alone = outer(false);
+  const Seen interrupted = outer(true);
+  information.Execute("ALTER TABLE wprotectmenu_away RENAME TO wprotectmenu");
+
+  EXPECT_EQ(alone.result, EXECCTL_FAILED);
+  EXPECT_THAT(alone.log, HasSubstr("行番号\t\t： 1139\r\r\nデータ名\t\t： wprotectmenu"));
+  EXPECT_THAT(alone.boxes, ElementsAre("エラーメッセージ", "ＫＩＶエラーメッセージ"));
+  EXPECT_EQ(nestedResult, EXECCTL_BAD_DATABASE_NAME);
+  EXPECT_EQ(interrupted.result, alone.result);
+  EXPECT_EQ(interrupted.log, alone.log);
+  EXPECT_EQ(interrupted.limitFile, alone.limitFile);
+  EXPECT_EQ(interrupted.boxes, alone.boxes);
+  EXPECT_THAT(files.Names(), IsEmpty());
+  EXPECT_THAT(otherFiles.Names(), IsEmpty());
 }
 
 }  // namespace
