@@ -1,11 +1,13 @@
 // Imports generated vouchers through the export, and compares the figures with their bars.
 
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -32,6 +34,9 @@ constexpr int kStatementsCalledFor = 4     // whether each account has sub-accou
                                      + 8   // four fund totals
                                      + 4;  // one tax total, and the class read for both tables
 
+constexpr char kHeading[] = "%8s %9s %11s %19s %9s %10s %8s\n";
+constexpr char kRow[] = "%8d %9d %11.0f %19.1f %9.1f %10.1f %8.1f\n";
+
 struct Run {
   double PerVoucher() const { return seconds / vouchers; }
 
@@ -50,6 +55,13 @@ void Generate(const test::Importer& importer, int vouchers, int sites) {
   for (int i = 0; i < vouchers; ++i) {
     file << test::TaxedVoucher(i, std::to_string(kFirstSite + i % sites) + "-0");
   }
+}
+
+/// Ends the calling child with the bench, which would otherwise leave it importing into a company
+/// that is about to be removed.
+void EndWithParent(pid_t parent) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(1);
 }
 
 /// Shows how far the import in `child` has come while waiting for it as test::Succeeded does: on a
@@ -91,11 +103,14 @@ Run Measure(int vouchers, int sites) {
   static auto* shared = static_cast<Run*>(
       mmap(nullptr, sizeof(Run), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   test::Importer importer;
+  const pid_t parent = getpid();
   const auto generate = [&] {
+    EndWithParent(parent);
     Generate(importer, vouchers, sites);
     return true;
   };
   const auto import = [&] {
+    EndWithParent(parent);
     const auto start = std::chrono::steady_clock::now();
     const int code = importer.Call();
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
@@ -111,7 +126,7 @@ Run Measure(int vouchers, int sites) {
     throw std::runtime_error("the import failed");
   }
   const Run run = *shared;
-  std::printf("%8d %9d %11.0f %19.1f %9.1f %8.1f %8.1f\n", vouchers, sites, vouchers / run.seconds,
+  std::printf(kRow, vouchers, sites, vouchers / run.seconds,
               static_cast<double>(run.odbc.statements) / vouchers, run.seconds, run.odbc.seconds,
               run.peakMegabytes);
   std::fflush(stdout);
@@ -125,7 +140,8 @@ bool Compare(const char* figure, double value, double bar) {
 }
 
 bool RunAll() {
-  std::puts("vouchers job sites  vouchers/s  statements/voucher   seconds  in ODBC  peak MB");
+  std::printf(kHeading, "vouchers", "job sites", "vouchers/s", "statements/voucher", "import s",
+              "in ODBC s", "peak MB");
   std::fflush(stdout);
   const Run small = Measure(2'000, kFewSites);
   const Run medium = Measure(10'000, kFewSites);
@@ -134,7 +150,15 @@ bool RunAll() {
   const Run manySites = Measure(kManySites, kManySites);
   const double statements = static_cast<double>(large.odbc.statements - small.odbc.statements) /
                             (large.vouchers - small.vouchers);
-  std::puts("");
+  std::puts(
+      "\n"
+      "import s is the whole call in seconds, in ODBC s the part of it spent in ODBC calls, and\n"
+      "peak MB the most memory that the importing process held. The limits below are the\n"
+      "project's aims for the import: its work outside ODBC adds at most a quarter to the time\n"
+      "in ODBC; a voucher takes at most a fifth longer in a file of 50,000 than in one of\n"
+      "2,000, and with 20,000 job sites than with 20; 50,000 vouchers take at most 8 MB more\n"
+      "memory than 2,000; and each further voucher sends no more statements than the ones it\n"
+      "calls for, as counted in bench/import_bench.cpp.\n");
   const bool met[] = {
       Compare("whole import / time inside ODBC, 10,000 vouchers",
               medium.seconds / medium.odbc.seconds, 1.25),

@@ -1,0 +1,39 @@
+# What the scripts share: how they take their arguments, and the Debian packages of each part.
+
+# usage [STATUS]: shows the comment at the top of the script, on the standard error unless STATUS
+# (2 when none is given) is 0, and ends the script with STATUS.
+usage() {
+  local status=${1:-2}
+  sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" >&"$((status == 0 ? 1 : 2))"
+  exit "$status"
+}
+
+# unexpected ARGUMENT: refuses an argument that the script does not take.
+unexpected() {
+  echo "scripts/${0##*/}: unexpected argument: $1" >&2
+  usage 2
+}
+
+# no_arguments "$@": for a script that takes none but --help.
+no_arguments() {
+  case ${1-} in
+    '') (($# == 0)) || unexpected "$1" ;;
+    -h | --help) usage 0 ;;
+    *) unexpected "$1" ;;
+  esac
+}
+
+packages_build=(cmake ninja-build)
+packages_native=(g++ libgtest-dev libgmock-dev unixodbc-dev libsqliteodbc libsqlite3-dev sqlite3)
+packages_native32=(g++-multilib sqlite3 libgtest-dev:i386 libgmock-dev:i386 unixodbc-dev:i386
+  libsqliteodbc:i386 libsqlite3-dev:i386)
+packages_win32=(g++-mingw-w64-i686-posix cpp googletest)
+packages_win64=(g++-mingw-w64-x86-64-posix cpp googletest)
+# Wine's package only recommends the X libraries that it loads, for each width. Only a 32-bit
+# prefix needs the i386 packages.
+wine_x=(libxrender1 libxi6 libxrandr2 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
+  libxxf86vm1)
+packages_wine=(wine wine64 locales xvfb xauth fonts-ipafont-gothic "${wine_x[@]}")
+packages_wine32=(wine32:i386 "${wine_x[@]/%/:i386}")
+packages_format=(clang-format)
+packages_sql=(sqlfluff)
