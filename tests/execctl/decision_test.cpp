@@ -105,7 +105,11 @@ std::string Bytes(std::string_view bytes) {
 // The host reads a tab as the end of a field and a line end as the end of a record. In text mode
 // it stops at 0x1A, and in code page 932 it takes whatever follows a first byte as the second.
 TEST_F(DecisionTest, NoNameAddsRecordsOrFieldsToTheLimitFile) {
-  ASSERT_EQ(Check(kSharedAddOn).result, EXECCTL_OK);  // which makes waddmenu
+  // A name registered through the export, which also makes waddmenu.
+  ASSERT_EQ(Check({EXECCTL_ADD_ON_SHARED, "Tool\r\nguest\t99\tFAKE\tzqldt0002"}).result,
+            EXECCTL_OK);
+  EXPECT_EQ(Check(kImport).limitFile,
+            Records({"Suzuki\t1\tTool  guest 99 FAKE zqldt0002\tzqldt0001"}));
   const std::string firstByte = "\x81";
   // The names as another host stored them. A case without an add-on is a rights registration.
   const struct {
