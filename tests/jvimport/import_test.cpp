@@ -265,6 +265,11 @@ TEST_F(ImportTest, AdditionalColumnsReachTheirOwnRows) {
   EXPECT_THAT(LogFile(".001"), HasSubstr("3 伝票目の   1 明細目で追加列の桁数がオーバー"));
   EXPECT_EQ(Counts(), "2/2");
 
+  // A field may hold 2047 bytes, however wide its column.
+  ASSERT_EQ(Import(with(Line(), "," + std::string(2047, 'x') + ",1,\"\"")), JVIMPORT_OK);
+  EXPECT_EQ(Counts(), "1/0");
+  EXPECT_EQ(company.One("SELECT count(*) FROM rdskf01 WHERE length(trim(備考)) = 2047"), "1");
+
   listMode = JVIMPORT_LIST_B;
   ASSERT_EQ(Import(with(Line(), ",2024")), JVIMPORT_OK);
   EXPECT_EQ(Counts(), "1/0");
