@@ -49,11 +49,8 @@ TEST(FileFormat, DelimitersQuotesAndLayoutsAreFoundFromTheFile) {
 // The first line decides even when it misleads: the vouchers are still written, with their fields
 // in the wrong columns.
 TEST(FileFormat, TheFirstLineChoosesTheLayoutWithTheAdditionalColumnsCounted) {
-  const auto with = [](std::string line, const std::string& values) {
-    return line.insert(line.size() - 2, values);
-  };
   const Changes tagged{{kTag, "2"}, {kText, "memo"}};
-  const std::string later = with(Line(tagged), ",a2,");
+  const std::string later = WithExtraValues(Line(tagged), ",a2,");
   const struct {
     const char* what;
     bool lists;
@@ -61,11 +58,17 @@ TEST(FileFormat, TheFirstLineChoosesTheLayoutWithTheAdditionalColumnsCounted) {
     Rows tagTextAndColumn;
     const char* counts = "2/0";
   } cases[] = {
-      {"an empty last column", true, with(Line(tagged), ",a1,") + later, {"0|2|memo", "0|2|memo"}},
-      {"a left out last column", true, with(Line(tagged), ",a1") + later, {"0|2|memo", "0|2|memo"}},
+      {"an empty last column",
+       true,
+       WithExtraValues(Line(tagged), ",a1,") + later,
+       {"0|2|memo", "0|2|memo"}},
+      {"a left out last column",
+       true,
+       WithExtraValues(Line(tagged), ",a1") + later,
+       {"0|2|memo", "0|2|memo"}},
       {"a quoted empty last column",
        true,
-       with(Line(tagged), ",a1,\"\"") + later,
+       WithExtraValues(Line(tagged), ",a1,\"\"") + later,
        {"2|memo|a1", "2|memo|a2"}},
       {"an unquoted delimiter in the first text",
        false,

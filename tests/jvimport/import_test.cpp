@@ -250,14 +250,12 @@ TEST_F(ImportTest, AdditionalColumnsReachTheirOwnRows) {
   KivSafeArray b{1, 0, sizeof(JvImportColumn), 0, &taxColumn, 1, 0};
   listA = &a;
   listB = &b;
-  const auto with = [](std::string line, const std::string& values) {
-    return line.insert(line.size() - 2, values);
-  };
   const Changes taxed{{kSeparator, ""}, {kDrAccount, "6110"}, {kDrIncluded, "1"}};
-  ASSERT_EQ(
-      Import(with(Line(), ",,,20240101000000000") + with(Line(taxed), ",表,-12,20240102030405006") +
-             with(Line(), ",x,12345,") + with(Line(), "," + std::string(2048, 'x') + ",1,")),
-      JVIMPORT_OK)
+  ASSERT_EQ(Import(WithExtraValues(Line(), ",,,20240101000000000") +
+                   WithExtraValues(Line(taxed), ",表,-12,20240102030405006") +
+                   WithExtraValues(Line(), ",x,12345,") +
+                   WithExtraValues(Line(), "," + std::string(2048, 'x') + ",1,")),
+            JVIMPORT_OK)
       << ErrorLog();
   EXPECT_THAT(Journal("trim(備考), length(CAST(備考 AS BLOB)), n"),
               ElementsAre("|3000|NULL", "表|3000|-12"));
@@ -266,12 +264,12 @@ TEST_F(ImportTest, AdditionalColumnsReachTheirOwnRows) {
   EXPECT_EQ(Counts(), "2/2");
 
   // A field may hold 2047 bytes, however wide its column.
-  ASSERT_EQ(Import(with(Line(), "," + std::string(2047, 'x') + ",1,\"\"")), JVIMPORT_OK);
+  ASSERT_EQ(Import(WithExtraValues(Line(), "," + std::string(2047, 'x') + ",1,\"\"")), JVIMPORT_OK);
   EXPECT_EQ(Counts(), "1/0");
   EXPECT_EQ(company.One("SELECT count(*) FROM rdskf01 WHERE length(trim(備考)) = 2047"), "1");
 
   listMode = JVIMPORT_LIST_B;
-  ASSERT_EQ(Import(with(Line(), ",2024")), JVIMPORT_OK);
+  ASSERT_EQ(Import(WithExtraValues(Line(), ",2024")), JVIMPORT_OK);
   EXPECT_EQ(Counts(), "1/0");
 }
 

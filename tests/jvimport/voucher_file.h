@@ -39,6 +39,11 @@ inline std::string Line(const Changes& changes = {}, char delimiter = ',') {
   return NextLine(all, delimiter);
 }
 
+/// The line with `values`, the fields of the additional columns, added before its line end.
+inline std::string WithExtraValues(std::string line, const std::string& values) {
+  return line.insert(line.size() - 2, values);
+}
+
 /// Three taxed lines on one job site: materials, subcontracting and supplies, paid from the bank.
 inline std::string TaxedVoucher(int index, const std::string& site = "1001-0") {
   const int unit = 100 + index % 900;
