@@ -94,14 +94,6 @@ TEST_F(DecisionTest, SomeFunctionsBlockEveryStartWithAMessageAndOneRecord) {
   EXPECT_EQ(Check(kSharedAddOn).limitFile, Records({"12\tユーザー権限登録\tzqldt0002"}));
 }
 
-/// A text of exactly these bytes, which a statement in UTF-8 could not hold.
-std::string Bytes(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string literal = "CAST(X'";
-  for (const unsigned char byte : bytes) literal += {kDigits[byte >> 4], kDigits[byte & 15]};
-  return literal + "' AS TEXT)";
-}
-
 // The host reads a tab as the end of a field and a line end as the end of a record. In text mode
 // it stops at 0x1A, and in code page 932 it takes whatever follows a first byte as the second.
 TEST_F(DecisionTest, NoNameAddsRecordsOrFieldsToTheLimitFile) {
@@ -131,9 +123,10 @@ TEST_F(DecisionTest, NoNameAddsRecordsOrFieldsToTheLimitFile) {
     information.Execute(
         addOn.empty()
             ? "INSERT INTO wclientmenu (siCltNo, iMenuID, sUserNm, sDbNm) VALUES (12, 52008, " +
-                  Bytes(user) + ", " + Bytes(database) + ")"
+                  TextOfBytes(user) + ", " + TextOfBytes(database) + ")"
             : "INSERT INTO waddmenu (siCltNo, sUserNm, sDbNm, sMenuNm, tiExclusive) VALUES (12, " +
-                  Bytes(user) + ", " + Bytes(database) + ", " + Bytes(addOn) + ", 1)");
+                  TextOfBytes(user) + ", " + TextOfBytes(database) + ", " + TextOfBytes(addOn) +
+                  ", 1)");
     EXPECT_EQ(Check(kLedger).limitFile, Records({record}));
   }
 }

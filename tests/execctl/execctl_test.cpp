@@ -86,4 +86,15 @@ int CountOf(const std::string& part, const std::string& text) {
   return count;
 }
 
+std::string TextOfBytes(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  constexpr int kNibble = 4;
+  constexpr unsigned kLowNibble = 0xF;
+  std::string literal = "CAST(X'";
+  for (const unsigned char byte : bytes) {
+    literal += {kDigits[byte >> kNibble], kDigits[byte & kLowNibble]};
+  }
+  return literal + "' AS TEXT)";
+}
+
 }  // namespace kiv::test

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "execctl.h"
 #include "tests/support/built_library.h"
@@ -63,5 +64,8 @@ class ExecctlTest : public testing::Test {
 inline constexpr char kRecordEnd[] = "\r\r\n\r\n";
 
 int CountOf(const std::string& part, const std::string& text);
+
+/// An SQL text of exactly these bytes, which a statement in UTF-8 could not hold.
+std::string TextOfBytes(std::string_view bytes);
 
 }  // namespace kiv::test

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "tests/execctl/execctl_test.h"
@@ -29,13 +30,10 @@ class UsersTest : public ExecctlTest {
 
   void AddUser(const std::string& sqlName, std::string password = {}) {
     password.resize(30, ' ');
-    std::string hex;
-    for (const char byte : password) {
-      const auto value = static_cast<unsigned char>(byte);
-      hex.insert(0, {"0123456789ABCDEF"[value / 16], "0123456789ABCDEF"[value % 16]});
-    }
-    information.Execute("INSERT INTO wusers (sUserNm, sUserPwd) VALUES ('" + sqlName +
-                        "', CAST(x'" + hex + "' AS TEXT))");
+    // The host stores a password scrambled, which the shipped order does by reversing it.
+    std::ranges::reverse(password);
+    information.Execute("INSERT INTO wusers (sUserNm, sUserPwd) VALUES ('" + sqlName + "', " +
+                        TextOfBytes(password) + ")");
   }
 
   void SetRegistry(const std::string& content) const {
