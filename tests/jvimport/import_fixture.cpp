@@ -34,6 +34,16 @@ std::string Importer::Counts() const {
   return counts;
 }
 
+void ExpectRejected(Importer& importer, const std::string& voucher, const std::string& message) {
+  const Rows before = importer.company.Dump();
+  const std::string first = Line({{kTag, "3"}});
+  ASSERT_EQ(importer.Import(first + voucher), JVIMPORT_OK) << importer.ErrorLog();
+  const std::string log = importer.LogFile(".001");
+  EXPECT_EQ(log.substr(log.find(first) + first.size()), "2 伝票目" + message + "\r\n" + voucher);
+  EXPECT_EQ(importer.ErrorLog(), "");
+  EXPECT_EQ(importer.company.Dump(), before);
+}
+
 Rows FindInconsistencies(const DatabaseFile& company) {
   return company.Query(R"(
     CREATE TEMP VIEW sides AS

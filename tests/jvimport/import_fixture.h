@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "CMN_FILE/text/periods.h"
 #include "jvimport.h"
 #include "tests/jvimport/voucher_file.h"
 #include "tests/support/encoding.h"
@@ -56,5 +57,16 @@ class ImportTest : public testing::Test, public Importer {};
 
 /// Whatever contradicts the journal in the other tables, or within it; empty for sound books.
 Rows FindInconsistencies(const DatabaseFile& company);
+
+/// Imports `voucher` as the second voucher of a file and expects it rejected with `message` and
+/// nothing changed. The first voucher, also rejected, settles the layout, so that the one under
+/// test can be malformed.
+void ExpectRejected(Importer& importer, const std::string& voucher, const std::string& message);
+
+/// The message of a fault in the first line of a voucher.
+inline std::string InLine1(const std::string& reason) { return "の   1 明細目で" + reason; }
+
+/// A period kind as the journal's `tiMonthKbn` shows it.
+inline std::string KindText(PeriodKind kind) { return std::to_string(static_cast<int>(kind)); }
 
 }  // namespace kiv::test

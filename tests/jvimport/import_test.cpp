@@ -1,7 +1,6 @@
 #include <filesystem>
 
 #include "tests/jvimport/import_fixture.h"
-#include "tests/support/built_library.h"
 
 namespace kiv::test {
 namespace {
@@ -40,11 +39,14 @@ TEST_F(ImportTest, AMixedFileGivesRowsCountsAndLogs) {
   EXPECT_EQ(LogFile(".002"), purchase + wages);
   EXPECT_EQ(LogFile(".003"), bad);
 
-  EXPECT_THAT(Journal("sAtno, sDgyo, sDate, sDno, tiMonth, tiMonthKbn, tiIsMk, tiIsFsn, "
-                      "trim(sTk), trim(sNUserNm)"),
-              ElementsAre("         1|  1|2024 415|     1|1|64|11|2|生コン, \"表\"|能登",
-                          "         2|  2|2024 415|     1|1|64|11|0|text|能登",
-                          "         3|  1|2025 331|     1|12|96|11|0|text|能登"));
+  const std::string ordinary = KindText(PeriodKind::kOrdinary);
+  const std::string closing = KindText(PeriodKind::kClosing);
+  EXPECT_THAT(
+      Journal("sAtno, sDgyo, sDate, sDno, tiMonth, tiMonthKbn, tiIsMk, tiIsFsn, "
+              "trim(sTk), trim(sNUserNm)"),
+      ElementsAre("         1|  1|2024 415|     1|1|" + ordinary + "|11|2|生コン, \"表\"|能登",
+                  "         2|  2|2024 415|     1|1|" + ordinary + "|11|0|text|能登",
+                  "         3|  1|2025 331|     1|12|" + closing + "|11|0|text|能登"));
   EXPECT_THAT(Journal("sKrSncd + 0, sKrHncd + 0, sKrBncd + 0, dcKinKrNk, dcKinKrKm, tiZeiKr, "
                       "sKsSncd + 0, dcKinKsKm, sGnNcd + 0, sKnNcd + 0, sLnNcd + 0"),
               ElementsAre("113|205|301|10000|11000|2|107|33000|403|503|603",
@@ -88,38 +90,6 @@ TEST(Import, TheOptionChoosesTheLogFiles) {
   }
 }
 
-TEST(Import, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
-  const std::string file = Line({{kNumber, "70"}}) + NextLine({{kNumber, "71"}}) +
-                           Line({{kTag, "9"}}) + Line({{kUsage, "4"}}) + Line({{kDate, "240501"}});
-  const struct {
-    JvImportNumbering option;
-    const char *settings, *numbers;
-  } cases[] = {
-      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsNo = 0", "11,12,21"},
-      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsNo = 1", "11,411,21"},
-      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsDnBn = 1", "999999,1,2"},
-      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsDnBn = 2", "999999,1,2"},
-      {{JVIMPORT_NUMBER_STARTING, "999998"}, "tiIsNo = 0", "999998,999999,1"},
-      {{JVIMPORT_NUMBER_NONE, ""}, "tiIsNo = 0", "0,0,0"},
-      {{JVIMPORT_NUMBER_FROM_FILE, ""}, "tiIsNo = 0", "70,11,21"},
-      {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 1", "11,12,21"},
-  };
-  for (const auto& c : cases) {
-    Importer importer;
-    importer.company.Execute(
-        "UPDATE rinfsf5 SET sDno = printf('%6d', iif(tiIsDnBn, 999998, 100 * tiDnYt + 10 * "
-        "tiMonth));"
-        "UPDATE rinfsf1 SET " +
-        std::string(c.settings));
-    importer.numbering = c.option;
-    ASSERT_EQ(importer.Import(file), JVIMPORT_OK) << importer.ErrorLog();
-    EXPECT_EQ(
-        importer.company.One("SELECT group_concat(sDno + 0) FROM rdskf01 WHERE sAtno = sSatno"),
-        c.numbers)
-        << "mode " << c.option.mode << ", " << c.settings;
-  }
-}
-
 TEST(Import, TheNumbersOfTheCallerOrTheFileRaiseTheCounterThatLaterImportsFollow) {
   const struct {
     JvImportNumbering option;
@@ -145,52 +115,9 @@ TEST(Import, TheNumbersOfTheCallerOrTheFileRaiseTheCounterThatLaterImportsFollow
   }
 }
 
-// Quarterly closings fall in the third and ninth months, the half-year's in the sixth and the
-// year's in the last; a company keeps those up to its level, and the others are ordinary months.
-TEST(Import, AClosingVoucherFallsInTheClosingsThatTheCompanyKeeps) {
-  std::string file;
-  for (const char* date : {"240630", "240930", "250331"}) {
-    file += Line({{kDate, date}, {kClosing, "1"}});
-  }
-  const struct {
-    int level;
-    Rows kinds;
-  } cases[] = {{2, {"96", "96", "96"}}, {1, {"64", "96", "96"}}, {0, {"64", "64", "96"}}};
-  for (const auto& c : cases) {
-    Importer importer;
-    importer.company.Execute("UPDATE rmhead1 SET tiIsMiddle = " + std::to_string(c.level));
-    ASSERT_EQ(importer.Import(file), JVIMPORT_OK) << importer.ErrorLog();
-    EXPECT_EQ(importer.Journal("tiMonthKbn"), c.kinds) << "level " << c.level;
-  }
-}
-
 TEST_F(ImportTest, TheLastUsageAndRegistrationKindsAreAccepted) {
   ASSERT_EQ(Import(Line({{kUsage, "6"}, {kRegistration, "6"}})), JVIMPORT_OK);
   EXPECT_EQ(Journal("tiIsYt, tiIsEk"), Rows{"6|6"});
-}
-
-// The fifth business kind came into force on 1 April 1997.
-TEST_F(ImportTest, TheFifthBusinessKindServesAYearThatBeganOnItsFirstDay) {
-  company.Execute(
-      "UPDATE rmhead1 SET sKisyu = '1997 4 1', sGeSt00 = '1997 4 1', sKimatu = '1998 331';"
-      "UPDATE rinfsf3 SET sDnDateSt = '1997 4 1', sDnDateEd = '1998 331'");
-  ASSERT_EQ(Import(Line({{kDate, "970401"}, {kCrAccount, "4110"}, {kCrBusiness, "5"}})),
-            JVIMPORT_OK);
-  EXPECT_EQ(Journal("tiJKbnKs"), Rows{"5"});
-}
-
-TEST_F(ImportTest, EraYearsAreReadInTheEraOfTheirDay) {
-  company.Execute(
-      "UPDATE rmhead1 SET tiGn = 1, sKisyu = '2019 4 1', sKimatu = '2020 331', "
-      "sGeSt00 = '2019 4 1';"
-      "UPDATE rinfsf3 SET sDnDateSt = '2019 4 1', sDnDateEd = '2020 331'");
-  std::string file;
-  for (const char* date : {"310430", "010501", "20229", "310501", "190430"}) {
-    file += Line({{kDate, date}});
-  }
-  ASSERT_EQ(Import(file), JVIMPORT_OK);
-  EXPECT_EQ(Counts(), "3/2");
-  EXPECT_THAT(Journal("sDate, tiMonth"), ElementsAre("2019 430|1", "2019 5 1|2", "2020 229|11"));
 }
 
 // A receipt has its cash on the first line's debit, a payment on its credit; their later lines
@@ -211,31 +138,6 @@ TEST_F(ImportTest, TheFirstDepartmentOfAFixedVoucherHoldsForEverySide) {
       JVIMPORT_OK);
   EXPECT_THAT(Journal("sKrBncd + 0, sKsBncd + 0, tiKoBcd"),
               ElementsAre("302|302|1", "302|302|1", "302|302|1", "301|300|0"));
-}
-
-TEST_F(ImportTest, CodesOfMastersThatAreNotInUseAreIgnored) {
-  company.Execute(
-      "DELETE FROM rmbnm01 WHERE sBnNcd + 0 > 300; DELETE FROM rmgnb10 WHERE sGnNcd + 0 > 400;"
-      "DELETE FROM rmgys10 WHERE sLnNcd + 0 > 600");
-  ASSERT_EQ(Import(Line({{kDrDepartment, "10"},
-                         {kDrSubAccount, "7"},
-                         {kSite, "junk"},
-                         {kWorkType, "12"},
-                         {kVendor, "1"}})),
-            JVIMPORT_OK);
-  EXPECT_THAT(Journal("sKrBncd + 0, sKrHncd + 0, sGnNcd + 0, sKnNcd + 0, sLnNcd + 0"),
-              ElementsAre("300|1114|400|500|600"));
-}
-
-TEST_F(ImportTest, VouchersAwaitAuthorisationWhenTheExportOrTheCompanySaysSo) {
-  const auto plain = std::exchange(function, EXPORT_OF("jvimport", R2_DEN_ZEV_HyWrt1K));
-  ASSERT_EQ(Import(Line()), JVIMPORT_OK);
-  function = plain;
-  company.Execute("UPDATE rmhead1 SET tiIsProof = 1");
-  ASSERT_EQ(Call(), JVIMPORT_OK);
-  EXPECT_EQ(company.One("SELECT (SELECT count(*) FROM rdskf0k), (SELECT count(*) FROM rdskf01), "
-                        "(SELECT count(*) FROM rzan01t)"),
-            "2|0|0");
 }
 
 TEST_F(ImportTest, AdditionalColumnsReachTheirOwnRows) {
@@ -309,18 +211,6 @@ TEST(Import, AmountsAndTaxArePostedToTheYen) {
   ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
   EXPECT_EQ(importer.LogFile(".001"), "");
   EXPECT_EQ(importer.Journal("dcKinKrKm, dcKinKrNk, tiZeiKr"), expected);
-  EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
-}
-
-TEST(Import, ARateWithDecimalsCutsTheTaxOfAGrossAmountNoLowerThanItIs) {
-  Importer importer;
-  importer.company.Execute("UPDATE rmtax03 SET sNewZei1 = ' 7.80'");
-  // 4,851 yen hold exactly 351 yen of tax at 7.8 percent.
-  ASSERT_EQ(
-      importer.Import(Line(
-          {{kDrAccount, "5110"}, {kDrAmount, "4851"}, {kDrIncluded, "1"}, {kCrAmount, "4851"}})),
-      JVIMPORT_OK);
-  EXPECT_EQ(importer.Journal("dcKinKrNk"), Rows{"4500"});
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }
 

@@ -3,19 +3,6 @@
 namespace kiv::test {
 namespace {
 
-/// A first voucher, also rejected, settles the layout, so that the one under test can be malformed.
-void ExpectRejected(Importer& importer, const std::string& voucher, const std::string& message) {
-  const Rows before = importer.company.Dump();
-  const std::string first = Line({{kTag, "3"}});
-  ASSERT_EQ(importer.Import(first + voucher), JVIMPORT_OK) << importer.ErrorLog();
-  const std::string log = importer.LogFile(".001");
-  EXPECT_EQ(log.substr(log.find(first) + first.size()), "2 伝票目" + message + "\r\n" + voucher);
-  EXPECT_EQ(importer.ErrorLog(), "");
-  EXPECT_EQ(importer.company.Dump(), before);
-}
-
-std::string InLine1(const std::string& reason) { return "の   1 明細目で" + reason; }
-
 TEST_F(ImportTest, EachFaultRejectsItsVoucherWithItsMessage) {
   const std::pair<std::string, std::string> cases[] = {
       {"*,too,few\r\n", InLine1("項目数が正しくありません。")},
@@ -63,28 +50,6 @@ TEST_F(ImportTest, EachFaultRejectsItsVoucherWithItsMessage) {
       {Line({{kDrAmount, "0"}, {kCrAmount, "0.4"}}), "で科目が存在しない貸借があります。"},
   };
   for (const auto& [voucher, message] : cases) ExpectRejected(*this, voucher, message);
-}
-
-TEST(Rejection, TheCompanysSettingsDecideToo) {
-  const std::string badDate = InLine1("伝票日付の指定が不正です。");
-  const struct {
-    std::string settings, voucher, message;
-  } cases[] = {
-      {"UPDATE rmhead1 SET tiKaisi = 1", Line(), badDate},
-      {"UPDATE rmhead1 SET tiKaisi = 12", Line(), badDate},
-      {"UPDATE rinfsf3 SET tiIsLock = 1", Line(), badDate},
-      {"UPDATE rinfsf3 SET tiMonthKbnSt = 64", Line({{kClosing, "1"}}), badDate},
-      {"DELETE FROM rnininm", Line({{kSite, "1"}}), InLine1("コードが書式エラーです。")},
-      {"UPDATE rmhead1 SET sKisyu = '1996 4 1', sGeSt00 = '1996 4 1', sKimatu = '1997 331';"
-       "UPDATE rinfsf3 SET sDnDateSt = '1996 4 1', sDnDateEd = '1997 331'",
-       Line({{kDate, "960415"}, {kCrAccount, "4110"}, {kCrBusiness, "5"}}),
-       InLine1("貸方事業区分は第五種事業の適用日以前の会計期間の為使用できません。")},
-  };
-  for (const auto& c : cases) {
-    Importer importer;
-    importer.company.Execute(c.settings);
-    ExpectRejected(importer, c.voucher, c.message);
-  }
 }
 
 TEST_F(ImportTest, OfTwoFaultsInALineTheOneCheckedFirstIsReported) {

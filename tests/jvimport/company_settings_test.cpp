@@ -1,0 +1,181 @@
+#include "tests/jvimport/import_fixture.h"
+#include "tests/support/built_library.h"
+
+// Whole imports into companies whose settings or masters differ from the sample's.
+namespace kiv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using CompanySettingsTest = ImportTest;
+
+TEST(CompanySettings, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
+  const std::string file = Line({{kNumber, "70"}}) + NextLine({{kNumber, "71"}}) +
+                           Line({{kTag, "9"}}) + Line({{kUsage, "4"}}) + Line({{kDate, "240501"}});
+  const struct {
+    JvImportNumbering option;
+    const char *settings, *numbers;
+  } cases[] = {
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsNo = 0", "11,12,21"},
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsNo = 1", "11,411,21"},
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsDnBn = 1", "999999,1,2"},
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsDnBn = 2", "999999,1,2"},
+      {{JVIMPORT_NUMBER_STARTING, "999998"}, "tiIsNo = 0", "999998,999999,1"},
+      {{JVIMPORT_NUMBER_NONE, ""}, "tiIsNo = 0", "0,0,0"},
+      {{JVIMPORT_NUMBER_FROM_FILE, ""}, "tiIsNo = 0", "70,11,21"},
+      {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 1", "11,12,21"},
+  };
+  for (const auto& c : cases) {
+    Importer importer;
+    importer.company.Execute(
+        "UPDATE rinfsf5 SET sDno = printf('%6d', iif(tiIsDnBn, 999998, 100 * tiDnYt + 10 * "
+        "tiMonth));"
+        "UPDATE rinfsf1 SET " +
+        std::string(c.settings));
+    importer.numbering = c.option;
+    ASSERT_EQ(importer.Import(file), JVIMPORT_OK) << importer.ErrorLog();
+    EXPECT_EQ(
+        importer.company.One("SELECT group_concat(sDno + 0) FROM rdskf01 WHERE sAtno = sSatno"),
+        c.numbers)
+        << "mode " << c.option.mode << ", " << c.settings;
+  }
+}
+
+// Quarterly closings fall in the third and ninth months, the half-year's in the sixth and the
+// year's in the last; a company keeps those up to its level, and the others are ordinary months.
+TEST(CompanySettings, AClosingVoucherFallsInTheClosingsThatTheCompanyKeeps) {
+  std::string file;
+  for (const char* date : {"240630", "240930", "250331"}) {
+    file += Line({{kDate, date}, {kClosing, "1"}});
+  }
+  const std::string ordinary = KindText(PeriodKind::kOrdinary);
+  const std::string closing = KindText(PeriodKind::kClosing);
+  const struct {
+    ClosingLevel level;
+    Rows kinds;
+  } cases[] = {{ClosingLevel::kQuarterly, {closing, closing, closing}},
+               {ClosingLevel::kInterim, {ordinary, closing, closing}},
+               {ClosingLevel::kAnnual, {ordinary, ordinary, closing}}};
+  for (const auto& c : cases) {
+    Importer importer;
+    const std::string level = std::to_string(static_cast<int>(c.level));
+    importer.company.Execute("UPDATE rmhead1 SET tiIsMiddle = " + level);
+    ASSERT_EQ(importer.Import(file), JVIMPORT_OK) << importer.ErrorLog();
+    EXPECT_EQ(importer.Journal("tiMonthKbn"), c.kinds) << "level " << level;
+  }
+}
+
+TEST(CompanySettings, SettingsRejectVouchersThatTheyRuleOut) {
+  const std::string badDate = InLine1("伝票日付の指定が不正です。");
+  const struct {
+    std::string settings, voucher, message;
+  } cases[] = {
+      {"UPDATE rmhead1 SET tiKaisi = 1", Line(), badDate},
+      {"UPDATE rmhead1 SET tiKaisi = 12", Line(), badDate},
+      {"UPDATE rinfsf3 SET tiIsLock = 1", Line(), badDate},
+      {"UPDATE rinfsf3 SET tiMonthKbnSt = " + KindText(PeriodKind::kOrdinary),
+       Line({{kClosing, "1"}}), badDate},
+      {"DELETE FROM rnininm", Line({{kSite, "1"}}), InLine1("コードが書式エラーです。")},
+      {"UPDATE rmhead1 SET sKisyu = '1996 4 1', sGeSt00 = '1996 4 1', sKimatu = '1997 331';"
+       "UPDATE rinfsf3 SET sDnDateSt = '1996 4 1', sDnDateEd = '1997 331'",
+       Line({{kDate, "960415"}, {kCrAccount, "4110"}, {kCrBusiness, "5"}}),
+       InLine1("貸方事業区分は第五種事業の適用日以前の会計期間の為使用できません。")},
+  };
+  for (const auto& c : cases) {
+    Importer importer;
+    importer.company.Execute(c.settings);
+    ExpectRejected(importer, c.voucher, c.message);
+  }
+}
+
+// The fifth business kind came into force on 1 April 1997.
+TEST_F(CompanySettingsTest, TheFifthBusinessKindServesAYearThatBeganOnItsFirstDay) {
+  company.Execute(
+      "UPDATE rmhead1 SET sKisyu = '1997 4 1', sGeSt00 = '1997 4 1', sKimatu = '1998 331';"
+      "UPDATE rinfsf3 SET sDnDateSt = '1997 4 1', sDnDateEd = '1998 331'");
+  ASSERT_EQ(Import(Line({{kDate, "970401"}, {kCrAccount, "4110"}, {kCrBusiness, "5"}})),
+            JVIMPORT_OK);
+  EXPECT_EQ(Journal("tiJKbnKs"), Rows{"5"});
+}
+
+TEST_F(CompanySettingsTest, EraYearsAreReadInTheEraOfTheirDay) {
+  company.Execute(
+      "UPDATE rmhead1 SET tiGn = 1, sKisyu = '2019 4 1', sKimatu = '2020 331', "
+      "sGeSt00 = '2019 4 1';"
+      "UPDATE rinfsf3 SET sDnDateSt = '2019 4 1', sDnDateEd = '2020 331'");
+  std::string file;
+  for (const char* date : {"310430", "010501", "20229", "310501", "190430"}) {
+    file += Line({{kDate, date}});
+  }
+  ASSERT_EQ(Import(file), JVIMPORT_OK);
+  EXPECT_EQ(Counts(), "3/2");
+  EXPECT_THAT(Journal("sDate, tiMonth"), ElementsAre("2019 430|1", "2019 5 1|2", "2020 229|11"));
+}
+
+TEST_F(CompanySettingsTest, CodesOfMastersThatAreNotInUseAreIgnored) {
+  company.Execute(
+      "DELETE FROM rmbnm01 WHERE sBnNcd + 0 > 300; DELETE FROM rmgnb10 WHERE sGnNcd + 0 > 400;"
+      "DELETE FROM rmgys10 WHERE sLnNcd + 0 > 600");
+  ASSERT_EQ(Import(Line({{kDrDepartment, "10"},
+                         {kDrSubAccount, "7"},
+                         {kSite, "junk"},
+                         {kWorkType, "12"},
+                         {kVendor, "1"}})),
+            JVIMPORT_OK);
+  EXPECT_THAT(Journal("sKrBncd + 0, sKrHncd + 0, sGnNcd + 0, sKnNcd + 0, sLnNcd + 0"),
+              ElementsAre("300|1114|400|500|600"));
+}
+
+TEST_F(CompanySettingsTest, VouchersAwaitAuthorisationWhenTheExportOrTheCompanySaysSo) {
+  const auto plain = std::exchange(function, EXPORT_OF("jvimport", R2_DEN_ZEV_HyWrt1K));
+  ASSERT_EQ(Import(Line()), JVIMPORT_OK);
+  function = plain;
+  company.Execute("UPDATE rmhead1 SET tiIsProof = 1");
+  ASSERT_EQ(Call(), JVIMPORT_OK);
+  EXPECT_EQ(company.One("SELECT (SELECT count(*) FROM rdskf0k), (SELECT count(*) FROM rdskf01), "
+                        "(SELECT count(*) FROM rzan01t)"),
+            "2|0|0");
+}
+
+TEST(CompanySettings, ARateWithDecimalsCutsTheTaxOfAGrossAmountNoLowerThanItIs) {
+  Importer importer;
+  importer.company.Execute("UPDATE rmtax03 SET sNewZei1 = ' 7.80'");
+  // 4,851 yen hold exactly 351 yen of tax at 7.8 percent.
+  ASSERT_EQ(
+      importer.Import(Line(
+          {{kDrAccount, "5110"}, {kDrAmount, "4851"}, {kDrIncluded, "1"}, {kCrAmount, "4851"}})),
+      JVIMPORT_OK);
+  EXPECT_EQ(importer.Journal("dcKinKrNk"), Rows{"4500"});
+  EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
+}
+
+TEST(CompanySettings, ATaxableClassWithoutARateTakesNoTaxWhateverTheTaxField) {
+  Importer importer;
+  importer.company.Execute("UPDATE rmtax01 SET tiZRtKb = 0 WHERE tiZKbn = 1");
+  const struct {
+    Changes debit;
+    const char* grossNetAndCalculation;
+  } cases[] = {
+      {{{kDrAccount, "6110"}, {kDrTax, "99"}}, "1000|1000|1"},
+      {{{kDrAccount, "6110"}, {kDrIncluded, "1"}}, "1000|1000|2"},
+      {{{kDrAccount, "6110"}, {kDrIncluded, "1"}, {kDrTax, "7"}}, "1000|1000|2"},
+      // A class with a rate still takes its tax.
+      {{{kDrAccount, "6120"}, {kDrIncluded, "1"}, {kDrTax, "80"}}, "1000|920|2"},
+  };
+  std::string file;
+  Rows expected;
+  for (auto c : cases) {
+    c.debit.emplace_back(kCrAmount, "1000");
+    file += Line(c.debit);
+    expected.push_back(c.grossNetAndCalculation);
+  }
+  ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
+  EXPECT_EQ(importer.LogFile(".001"), "");
+  EXPECT_EQ(importer.Journal("dcKinKrKm, dcKinKrNk, tiZeiKr"), expected);
+  EXPECT_EQ(importer.company.One("SELECT count(*) FROM rdskz01"), "1");
+  EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kiv::test
