@@ -138,6 +138,27 @@ TEST_F(CompanySettingsTest, VouchersAwaitAuthorisationWhenTheExportOrTheCompanyS
             "2|0|0");
 }
 
+// Only a company that uses business kinds reads the kind of a line, so a kind that rmtax02 does
+// not hold for the line's class, as 0 for sales in the sample, stops the import at the line's
+// check in that company alone.
+TEST(CompanySettings, OnlyACompanyThatUsesBusinessKindsLooksUpTheKindOfALine) {
+  const struct {
+    int tiIsKazei, code;
+    const char* counts;
+    Rows awaiting;
+  } cases[] = {{0, JVIMPORT_OK, "1/0", {"2|0"}}, {1, JVIMPORT_FAILED, "0/0", {}}};
+  for (const auto& c : cases) {
+    Importer importer;
+    importer.company.Execute("UPDATE rmtax03 SET tiIsKazei = " + std::to_string(c.tiIsKazei));
+    // Awaiting authorisation, a voucher reaches no tax total, which would read the kind too.
+    importer.function = EXPORT_OF("jvimport", R2_DEN_ZEV_HyWrt1K);
+    EXPECT_EQ(importer.Import(Line({{kCrAccount, "4110"}, {kCrBusiness, "0"}})), c.code)
+        << "tiIsKazei " << c.tiIsKazei << ": " << importer.ErrorLog();
+    EXPECT_EQ(importer.Counts(), c.counts);
+    EXPECT_EQ(importer.company.Query("SELECT tiZKbnKs, tiJKbnKs FROM rdskf0k"), c.awaiting);
+  }
+}
+
 TEST(CompanySettings, ARateWithDecimalsCutsTheTaxOfAGrossAmountNoLowerThanItIs) {
   Importer importer;
   importer.company.Execute("UPDATE rmtax03 SET sNewZei1 = ' 7.80'");
