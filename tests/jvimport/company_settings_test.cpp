@@ -113,18 +113,34 @@ TEST_F(CompanySettingsTest, EraYearsAreReadInTheEraOfTheirDay) {
   EXPECT_THAT(Journal("sDate, tiMonth"), ElementsAre("2019 430|1", "2019 5 1|2", "2020 229|11"));
 }
 
-TEST_F(CompanySettingsTest, CodesOfMastersThatAreNotInUseAreIgnored) {
-  company.Execute(
-      "DELETE FROM rmbnm01 WHERE sBnNcd + 0 > 300; DELETE FROM rmgnb10 WHERE sGnNcd + 0 > 400;"
-      "DELETE FROM rmgys10 WHERE sLnNcd + 0 > 600");
-  ASSERT_EQ(Import(Line({{kDrDepartment, "10"},
-                         {kDrSubAccount, "7"},
-                         {kSite, "junk"},
-                         {kWorkType, "12"},
-                         {kVendor, "1"}})),
-            JVIMPORT_OK);
-  EXPECT_THAT(Journal("sKrBncd + 0, sKrHncd + 0, sGnNcd + 0, sKnNcd + 0, sLnNcd + 0"),
-              ElementsAre("300|1114|400|500|600"));
+// A master is in use when it holds more than its common row.
+TEST(CompanySettings, CodesOfMastersThatAreNotInUseAreIgnored) {
+  const struct {
+    const char* masters;
+    Changes codes;
+    const char* expected;
+  } cases[] = {
+      {"DELETE FROM rmbnm01 WHERE sBnNcd + 0 > 300; DELETE FROM rmgnb10 WHERE sGnNcd + 0 > 400;"
+       "DELETE FROM rmgys10 WHERE sLnNcd + 0 > 600",
+       {{kDrDepartment, "10"},
+        {kDrSubAccount, "7"},
+        {kSite, "junk"},
+        {kWorkType, "12"},
+        {kVendor, "1"}},
+       "300|1114|400|500|600"},
+      // Work types alone out of use, on a job site.
+      {"DELETE FROM rmkos10 WHERE sKnNcd + 0 > 500",
+       {{kDrDepartment, "10"}, {kSite, "1234-5"}, {kWorkType, "12"}, {kVendor, "1"}},
+       "301|1114|403|500|601"},
+  };
+  for (const auto& c : cases) {
+    Importer importer;
+    importer.company.Execute(c.masters);
+    ASSERT_EQ(importer.Import(Line(c.codes)), JVIMPORT_OK);
+    EXPECT_EQ(importer.LogFile(".001"), "") << c.masters;
+    EXPECT_THAT(importer.Journal("sKrBncd + 0, sKrHncd + 0, sGnNcd + 0, sKnNcd + 0, sLnNcd + 0"),
+                ElementsAre(c.expected));
+  }
 }
 
 TEST_F(CompanySettingsTest, VouchersAwaitAuthorisationWhenTheExportOrTheCompanySaysSo) {
