@@ -12,20 +12,23 @@ using CompanySettingsTest = ImportTest;
 
 TEST(CompanySettings, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
   const std::string file = Line({{kNumber, "70"}}) + NextLine({{kNumber, "71"}}) +
-                           Line({{kTag, "9"}}) + Line({{kUsage, "4"}}) + Line({{kDate, "240501"}});
+                           Line({{kTag, "9"}}) + Line({{kUsage, "4"}}) + Line({{kUsage, "1"}}) +
+                           Line({{kDate, "240501"}});
   const struct {
     JvImportNumbering option;
     const char *settings, *numbers;
   } cases[] = {
-      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsNo = 0", "11,12,21"},
-      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsNo = 1", "11,411,21"},
-      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsDnBn = 1", "999999,1,2"},
-      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsDnBn = 2", "999999,1,2"},
-      {{JVIMPORT_NUMBER_STARTING, "999998"}, "tiIsNo = 0", "999998,999999,1"},
-      {{JVIMPORT_NUMBER_NONE, ""}, "tiIsNo = 0", "0,0,0"},
-      {{JVIMPORT_NUMBER_FROM_FILE, ""}, "tiIsNo = 0", "70,11,21"},
-      {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 1", "11,12,21"},
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsNo = 0", "11,12,13,21"},
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsNo = 1", "11,411,111,21"},
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsDnBn = 1", "999999,1,2,3"},
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsDnBn = 2", "999999,1,2,3"},
+      {{JVIMPORT_NUMBER_STARTING, "999998"}, "tiIsNo = 0", "999998,999999,1,2"},
+      {{JVIMPORT_NUMBER_NONE, ""}, "tiIsNo = 0", "0,0,0,0"},
+      {{JVIMPORT_NUMBER_FROM_FILE, ""}, "tiIsNo = 0", "70,11,12,21"},
+      {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 1", "11,12,13,21"},
+      {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 1, tiIsNo = 1", "11,411,111,21"},
   };
+
   for (const auto& c : cases) {
     Importer importer;
     importer.company.Execute(
