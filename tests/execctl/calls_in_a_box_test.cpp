@@ -2,10 +2,10 @@
 // message loop on the same thread.
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <future>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "tests/execctl/execctl_test.h"
@@ -18,48 +18,48 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Takes the place of the console, where this platform prints its boxes and lists. A box is open
-/// while its text is being written, so `whileOpen` runs inside the first box that a call shows,
-/// on the thread that shows it.
-class Console {
+/// Makes a call on a thread of its own, which holds the first box that the call shows open.
+/// Whatever ends the test, the box is let go before the thread is joined, so nothing waits for
+/// ever.
+class HeldCall {
  public:
-  explicit Console(std::function<void()> whileOpen = {}) : whileOpen_(std::move(whileOpen)) {
-    stream_ = fopencookie(this, "w",
-                          {.read = nullptr, .write = &Write, .seek = nullptr, .close = nullptr});
-    std::setvbuf(stream_, nullptr, _IONBF, 0);
-    previous_ = std::exchange(stderr, stream_);
-  }
-  Console(const Console&) = delete;
-  Console& operator=(const Console&) = delete;
-  ~Console() {
-    stderr = previous_;
-    std::fclose(stream_);
-  }
+  explicit HeldCall(std::function<Answer()> call)
+      : console_([this] { Hold(); }), thread_([this, call = std::move(call)] {
+          answer_ = call();
+          Tell(false);
+        }) {}
+  HeldCall(const HeldCall&) = delete;
+  HeldCall& operator=(const HeldCall&) = delete;
+  ~HeldCall() { End(); }
 
-  /// What the boxes said, in UTF-8.
-  std::string Text() const {
-    const std::lock_guard lock(mutex_);
-    return text_;
+  /// Waits until the box is open; false as soon as the call ends without one.
+  bool BoxOpens() { return opens_.get(); }
+  /// Lets the box go, and gives what the call answered.
+  Answer End() {
+    std::call_once(letGo_, [this] { release_.set_value(); });
+    if (thread_.joinable()) thread_.join();
+    return answer_;
   }
+  std::string Text() const { return console_.Text(); }
 
  private:
-  static ssize_t Write(void* cookie, const char* bytes, std::size_t size) {
-    auto& console = *static_cast<Console*>(cookie);
-    std::function<void()> whileOpen;
-    {
-      const std::lock_guard lock(console.mutex_);
-      console.text_.append(bytes, size);
-      whileOpen = std::exchange(console.whileOpen_, {});
-    }
-    if (whileOpen) whileOpen();
-    return static_cast<ssize_t>(size);
+  void Hold() {
+    Tell(true);
+    released_.wait();
+  }
+  void Tell(bool opens) {
+    std::call_once(told_, [&] { opening_.set_value(opens); });
   }
 
-  std::function<void()> whileOpen_;
-  mutable std::mutex mutex_;
-  std::string text_;
-  FILE* stream_ = nullptr;
-  FILE* previous_ = nullptr;
+  std::promise<bool> opening_;
+  std::future<bool> opens_ = opening_.get_future();
+  std::once_flag told_;
+  std::promise<void> release_;
+  std::future<void> released_ = release_.get_future();
+  std::once_flag letGo_;
+  Answer answer_;
+  Console console_;
+  std::thread thread_;
 };
 
 class CallsInABoxTest : public ExecctlTest {
@@ -69,17 +69,10 @@ class CallsInABoxTest : public ExecctlTest {
 
 TEST_F(CallsInABoxTest, ACallFromAnotherThreadWaitsWhileTheListIsOpen) {
   Running(1, 52201);
-  std::promise<void> opened;
-  std::promise<void> closed;
   Answer refused;
   {
-    const Console console([&] {
-      opened.set_value();
-      closed.get_future().wait();
-    });
-    auto first =
-        std::async(std::launch::async, [&] { return Check({EXECCTL_MENU_VOUCHER_IMPORT}); });
-    ASSERT_EQ(opened.get_future().wait_for(10s), std::future_status::ready);
+    HeldCall first([&] { return Check({EXECCTL_MENU_VOUCHER_IMPORT}); });
+    ASSERT_TRUE(first.BoxOpens()) << "the call ended without a list";
     auto second = std::async(std::launch::async, [] {
       char name[EXECCTL_FILE_NAME_SIZE] = {};
       return EXECCTL(Delete_ExecZEVMenu)("zqldt0001", 1, name, 0, nullptr);
@@ -87,10 +80,9 @@ TEST_F(CallsInABoxTest, ACallFromAnotherThreadWaitsWhileTheListIsOpen) {
     EXPECT_EQ(second.wait_for(500ms), std::future_status::timeout);
     EXPECT_THAT(Registrations(), ElementsAre("1|52201|山田太郎|zqldt0001"));
 
-    closed.set_value();
-    refused = first.get();
+    refused = first.End();
     EXPECT_EQ(second.get(), EXECCTL_OK);
-    EXPECT_THAT(console.Text(), HasSubstr("\n山田太郎\t仕訳処理\n"));
+    EXPECT_THAT(first.Text(), HasSubstr("\n山田太郎\t仕訳処理\n"));
   }
   EXPECT_EQ(refused.result, EXECCTL_REFUSED);
   EXPECT_EQ(refused.limitFile, std::string("山田太郎\t1\t仕訳処理\tzqldt0001") + kRecordEnd);

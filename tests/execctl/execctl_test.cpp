@@ -4,8 +4,45 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace kiv::test {
+
+Console::Console(std::function<void()> whileOpen, bool traced)
+    : whileOpen_(std::move(whileOpen)),
+      traced_(traced),
+      file_(open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC)) {
+  if (traced_) setenv("DEVDB_TRACE", path_.c_str(), 1);
+  stream_ =
+      fopencookie(this, "w", {.read = nullptr, .write = &Write, .seek = nullptr, .close = nullptr});
+  std::setvbuf(stream_, nullptr, _IONBF, 0);
+  previous_ = std::exchange(stderr, stream_);
+}
+
+Console::~Console() {
+  stderr = previous_;
+  std::fclose(stream_);
+  if (traced_) unsetenv("DEVDB_TRACE");
+  close(file_);
+}
+
+std::string Console::Text() const {
+  const std::lock_guard lock(mutex_);
+  return dir_.Read("console");
+}
+
+ssize_t Console::Write(void* cookie, const char* bytes, std::size_t size) {
+  auto& console = *static_cast<Console*>(cookie);
+  std::function<void()> whileOpen;
+  {
+    const std::lock_guard lock(console.mutex_);
+    // One appending write keeps a box whole among the statements.
+    if (write(console.file_, bytes, size) != static_cast<ssize_t>(size)) return -1;
+    whileOpen = std::exchange(console.whileOpen_, {});
+  }
+  if (whileOpen) whileOpen();
+  return static_cast<ssize_t>(size);
+}
 
 Answer ExecctlTest::Check(const Start& start) const {
   const std::string database = Cp932(start.database);
@@ -55,22 +92,11 @@ Rows ExecctlTest::Registrations() const {
 }
 
 std::string ExecctlTest::Shown(const std::function<void()>& work, bool traced) {
-  const TempDir dir;
-  const std::string path = dir.Write("console", "");
-  const int console = open(path.c_str(), O_WRONLY | O_APPEND);
-  const int before = dup(STDERR_FILENO);
-  dup2(console, STDERR_FILENO);
-  if (traced) setenv("DEVDB_TRACE", path.c_str(), 1);
+  const Console console({}, traced);
   showMessages = 1;
-
   work();
-
   showMessages = 0;
-  if (traced) unsetenv("DEVDB_TRACE");
-  dup2(before, STDERR_FILENO);
-  close(before);
-  close(console);
-  return dir.Read("console");
+  return console.Text();
 }
 
 std::string ExecctlTest::TakeFile(const char* name) const {

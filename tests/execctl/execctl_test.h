@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,33 @@
 #define EXECCTL(function) EXPORT_OF("execctl", function)
 
 namespace kiv::test {
+
+/// Takes the place of the console, where this platform prints its boxes and lists, for as long as
+/// it lives. A box is open while its text is being written, so `whileOpen` runs inside the first
+/// box that a call shows, on the thread that shows it. With `traced`, the statements that the
+/// driver sends are written among the boxes, in the order of both.
+class Console {
+ public:
+  explicit Console(std::function<void()> whileOpen = {}, bool traced = false);
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+  ~Console();
+
+  /// What the boxes said, in UTF-8.
+  std::string Text() const;
+
+ private:
+  static ssize_t Write(void* cookie, const char* bytes, std::size_t size);
+
+  std::function<void()> whileOpen_;
+  bool traced_;
+  TempDir dir_;
+  std::string path_ = dir_.Write("console", "");
+  int file_;
+  mutable std::mutex mutex_;
+  FILE* stream_ = nullptr;
+  FILE* previous_ = nullptr;
+};
 
 /// A start that the host asks for, with its texts in UTF-8.
 struct Start {
@@ -49,7 +78,8 @@ class ExecctlTest : public testing::Test {
   /// The rows of both tables, trimmed.
   Rows Registrations() const;
 
-  /// The boxes and lists that `work` shows, in UTF-8; with `traced`, among its statements.
+  /// The boxes and lists that `work` shows on a Console, in UTF-8; with `traced`, among its
+  /// statements.
   std::string Shown(const std::function<void()>& work, bool traced = false);
 
   /// The content of the file that a call has named, which is then deleted; empty without a name.
