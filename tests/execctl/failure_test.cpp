@@ -133,7 +133,7 @@ TEST_F(FailureTest, OnlyTheWorkTypeLabelMayBeMissing) {
 }
 
 // A start reads the company's labels before it reaches the system-information database.
-TEST_F(FailureTest, AWrongPasswordFailsAStartWith100AndTheOtherCallsWith101) {
+TEST_F(FailureTest, AWrongPasswordFailsAStartButLeavesTheOtherCallsNotConnected) {
   Running(1, 52201);
   setenv("KIV_DB_PASSWORD", "wrong", 1);
   char user[EXECCTL_USER_NAME_SIZE] = "Suzuki";
@@ -142,7 +142,7 @@ TEST_F(FailureTest, AWrongPasswordFailsAStartWith100AndTheOtherCallsWith101) {
   EXPECT_EQ(Delete({}, 1).result, EXECCTL_NOT_CONNECTED);
   EXPECT_EQ(Delete(kSharedAddOn, 1).result, EXECCTL_NOT_CONNECTED);
   EXPECT_EQ(EXECCTL(VEXA_Check_User)(user, 0, nullptr, nullptr, 1), EXECCTL_NOT_CONNECTED);
-  setenv("KIV_DB_PASSWORD", "for-tests-only", 1);
+  setenv("KIV_DB_PASSWORD", kSamplePassword, 1);
   EXPECT_THAT(Registrations(), ElementsAre("1|52201|山田太郎|zqldt0001"));
 }
 

@@ -60,8 +60,8 @@ SampleDatabases::SampleDatabases() {
   setenv("ODBCSYSINI", KIV_BUILD_DIR "/devdb", 1);
   setenv("ODBCINI", KIV_BUILD_DIR "/devdb/odbc.ini", 1);
   setenv("DEVDB_DIR", dir_.Path().c_str(), 1);
-  setenv("DEVDB_PASSWORD", "for-tests-only", 1);
-  setenv("KIV_DB_PASSWORD", "for-tests-only", 1);
+  setenv("DEVDB_PASSWORD", kSamplePassword, 1);
+  setenv("KIV_DB_PASSWORD", kSamplePassword, 1);
   unsetenv("DEVDB_TRACE");
   FailAt(0);
 }

@@ -9,6 +9,9 @@ namespace kiv::test {
 
 using Rows = std::vector<std::string>;
 
+/// The password of the administrator's login to the sample databases.
+inline constexpr char kSamplePassword[] = "for-tests-only";
+
 /// A database file as SQLite itself sees it, past the driver and the code under test. Statements
 /// and results are UTF-8, and a failure throws.
 class DatabaseFile {
