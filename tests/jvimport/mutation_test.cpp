@@ -10,7 +10,11 @@ namespace {
 
 using namespace std::string_literals;
 
+#ifdef KIV_SANITIZED
+long linesToMutate = 200;
+#else
 long linesToMutate = 600;
+#endif
 unsigned long seed = 1;
 
 class Mutator {
