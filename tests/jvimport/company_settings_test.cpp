@@ -190,6 +190,30 @@ TEST(CompanySettings, ARateWithDecimalsCutsTheTaxOfAGrossAmountNoLowerThanItIs) 
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }
 
+// The last of the ten rate entries serves a class like any other, with its own switch date.
+TEST(CompanySettings, AClassOfTheLastRateEntryTakesItsRates) {
+  Importer importer;
+  importer.company.Execute(
+      "UPDATE rmtax03 SET tiZRtKb10 = 10, sNewZei10 = ' 5.00', sOldZei10 = ' 3.00', "
+      "sIkou10 = '202410 1';"
+      "UPDATE rmtax01 SET tiZRtKb = 10 WHERE tiZKbn = 1");
+  std::string file;
+  for (const auto& [date, gross] : {std::pair("240930", "1030"), {"241001", "1050"}}) {
+    file += Line({{kDate, date},
+                  {kDrAccount, "5110"},
+                  {kDrAmount, gross},
+                  {kDrIncluded, "1"},
+                  {kCrAmount, gross}});
+  }
+  ASSERT_EQ(importer.Import(file), JVIMPORT_OK) << importer.ErrorLog();
+  EXPECT_EQ(importer.LogFile(".001"), "");
+  EXPECT_THAT(importer.Journal("dcKinKrNk"), ElementsAre("1000", "1000"));
+  EXPECT_THAT(importer.company.Query("SELECT tiMonth, dcOldKnNk, dcOldKnZei, dcNewKnNk, "
+                                     "dcNewKnZei FROM rmtax11 WHERE tiZKbn = 1 ORDER BY tiMonth"),
+              ElementsAre("6|1000|30|0|0", "7|0|0|1000|50"));
+  EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
+}
+
 TEST(CompanySettings, ATaxableClassWithoutARateTakesNoTaxWhateverTheTaxField) {
   Importer importer;
   importer.company.Execute("UPDATE rmtax01 SET tiZRtKb = 0 WHERE tiZKbn = 1");
