@@ -48,6 +48,9 @@ TEST_F(ImportTest, EachFaultRejectsItsVoucherWithItsMessage) {
       {Line({{kSite, "1001-1a"}}), InLine1("現場コードが書式エラーです。")},
       {Line({{kDrAccount, "6110"}, {kDrTax, "100"}}), "で貸借差額が発生しています。"},
       {Line({{kDrAmount, "0"}, {kCrAmount, "0.4"}}), "で科目が存在しない貸借があります。"},
+      // A side whose tax takes its gross to 0 balances a side without an account.
+      {Line({{kDrAccount, "6110"}, {kDrTax, "-1000"}, {kCrAmount, "0"}}),
+       "で科目が存在しない貸借があります。"},
   };
   for (const auto& [voucher, message] : cases) ExpectRejected(*this, voucher, message);
 }
