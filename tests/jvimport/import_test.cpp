@@ -101,6 +101,8 @@ TEST(Import, TheNumbersOfTheCallerOrTheFileRaiseTheCounterThatLaterImportsFollow
       {{JVIMPORT_NUMBER_FROM_FILE, ""},
        Line({{kNumber, "40"}}) + Line({{kNumber, "30"}}),
        "40,30,41"},
+      // A number below 0 is taken as 1.
+      {{JVIMPORT_NUMBER_FROM_FILE, ""}, Line({{kNumber, "-5"}}), "1,2"},
   };
   for (const auto& c : cases) {
     Importer importer;
