@@ -10,37 +10,59 @@ using testing::IsEmpty;
 
 using CompanySettingsTest = ImportTest;
 
+// The numbers that the vouchers take, and the counters that the import leaves for the next one.
 TEST(CompanySettings, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
   const std::string file = Line({{kNumber, "70"}}) + NextLine({{kNumber, "71"}}) +
                            Line({{kTag, "9"}}) + Line({{kUsage, "4"}}) + Line({{kUsage, "1"}}) +
                            Line({{kDate, "240501"}});
+  // Counters as rinfsf5 holds them: of a voucher type in a month, or in the whole year.
+  const auto monthly = [](int type, int month, int last) {
+    return "0|" + std::to_string(type) + "|" + std::to_string(month) + "|" +
+           KindText(PeriodKind::kOrdinary) + "|" + std::to_string(last);
+  };
+  const auto yearly = [](int type, int last) {
+    return "1|" + std::to_string(type) + "|0|0|" + std::to_string(last);
+  };
+  const Rows perType{monthly(0, 1, 11), monthly(0, 2, 21), monthly(1, 1, 111), monthly(4, 1, 411)};
   const struct {
     JvImportNumbering option;
     const char *settings, *numbers;
+    Rows counters;
   } cases[] = {
-      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsNo = 0", "11,12,13,21"},
-      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsNo = 1", "11,411,111,21"},
-      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsDnBn = 1", "999999,1,2,3"},
-      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsDnBn = 2", "999999,1,2,3"},
-      {{JVIMPORT_NUMBER_STARTING, "999998"}, "tiIsNo = 0", "999998,999999,1,2"},
-      {{JVIMPORT_NUMBER_NONE, ""}, "tiIsNo = 0", "0,0,0,0"},
-      {{JVIMPORT_NUMBER_FROM_FILE, ""}, "tiIsNo = 0", "70,11,12,21"},
-      {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 1", "11,12,13,21"},
-      {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 1, tiIsNo = 1", "11,411,111,21"},
+      {{JVIMPORT_NUMBER_NEXT, ""},
+       "tiIsNo = 0",
+       "11,12,13,21",
+       {monthly(0, 1, 13), monthly(0, 2, 21)}},
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsNo = 1", "11,411,111,21", perType},
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsDnBn = 1", "999999,1,2,3", {yearly(0, 3)}},
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsDnBn = 2", "999999,1,2,3", {}},
+      {{JVIMPORT_NUMBER_STARTING, "999998"}, "tiIsNo = 0", "999998,999999,1,2", {monthly(0, 1, 1)}},
+      {{JVIMPORT_NUMBER_NONE, ""}, "tiIsNo = 0", "0,0,0,0", {}},
+      {{JVIMPORT_NUMBER_FROM_FILE, ""},
+       "tiIsNo = 0",
+       "70,11,12,21",
+       {monthly(0, 1, 70), monthly(0, 2, 21)}},
+      {{JVIMPORT_NUMBER_STARTING, "500"},
+       "tiIsSsBn = 1",
+       "11,12,13,21",
+       {monthly(0, 1, 13), monthly(0, 2, 21)}},
+      {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 1, tiIsNo = 1", "11,411,111,21", perType},
   };
-
+  const std::string initial = "iif(tiIsDnBn, 999998, 100 * tiDnYt + 10 * tiMonth)";
   for (const auto& c : cases) {
     Importer importer;
-    importer.company.Execute(
-        "UPDATE rinfsf5 SET sDno = printf('%6d', iif(tiIsDnBn, 999998, 100 * tiDnYt + 10 * "
-        "tiMonth));"
-        "UPDATE rinfsf1 SET " +
-        std::string(c.settings));
+    importer.company.Execute("UPDATE rinfsf5 SET sDno = printf('%6d', " + initial +
+                             "); UPDATE rinfsf1 SET " + c.settings);
     importer.numbering = c.option;
     ASSERT_EQ(importer.Import(file), JVIMPORT_OK) << importer.ErrorLog();
     EXPECT_EQ(
         importer.company.One("SELECT group_concat(sDno + 0) FROM rdskf01 WHERE sAtno = sSatno"),
         c.numbers)
+        << "mode " << c.option.mode << ", " << c.settings;
+    EXPECT_EQ(importer.company.Query("SELECT tiIsDnBn, tiDnYt, tiMonth, tiMonthKbn, sDno + 0 FROM "
+                                     "rinfsf5 WHERE sDno + 0 != " +
+                                     initial + " ORDER BY 1, 2, 3, 4"),
+              c.counters)
         << "mode " << c.option.mode << ", " << c.settings;
   }
 }
