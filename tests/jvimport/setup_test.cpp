@@ -74,6 +74,16 @@ TEST(SetUp, EachFailureHasItsCodeAndItsMessageAndWritesNothing) {
   }
 }
 
+// No connection outlives its call, so the next call logs in with the password as it is then.
+TEST_F(ImportTest, EachCallLogsInAnew) {
+  ASSERT_EQ(Import(Line()), JVIMPORT_OK);
+  setenv("KIV_DB_PASSWORD", "wrong", 1);
+  EXPECT_EQ(Call(), JVIMPORT_NOT_CONNECTED);
+  setenv("KIV_DB_PASSWORD", kSamplePassword, 1);
+  EXPECT_EQ(Call(), JVIMPORT_OK);
+  EXPECT_EQ(Counts(), "1/0");
+}
+
 TEST_F(ImportTest, AFileThatIsBeingWrittenFailsTheSetUp) {
   const platform::File writer(dir.Write("in.csv", Line()), platform::FileMode::kAppend,
                               platform::FileShare::kDenyWrite);
