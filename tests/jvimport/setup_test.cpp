@@ -69,7 +69,8 @@ TEST(SetUp, EachFailureHasItsCodeAndItsMessageAndWritesNothing) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(importer.Call(), c.code) << c.message;
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(c.message));
-    EXPECT_STREQ(importer.result.acceptedLines, "          ");
+    EXPECT_EQ(importer.result.acceptedLines + std::string("/") + importer.result.rejectedLines,
+              "          /          ");
     EXPECT_EQ(importer.company.Dump(), before);
   }
 }
