@@ -109,5 +109,19 @@ TEST_F(ImportTest, AMissingBusinessKindStopsTheImportAfterTheVouchersBeforeIt) {
   EXPECT_THAT(ErrorLog(), HasSubstr("RMTAX02"));
 }
 
+TEST_F(ImportTest, AFailedCountOfSubAccountsStopsTheImportAndNamesItsStep) {
+  // A failure of the call before, with a code of its own, leaves nothing for this one.
+  numbering.mode = JVIMPORT_NUMBER_FROM_FILE + 1;
+  ASSERT_EQ(Import(Line()), JVIMPORT_BAD_NUMBER_OPTION);
+  numbering.mode = JVIMPORT_NUMBER_NEXT;
+
+  company.Execute("DROP TABLE rmhjm01");
+  EXPECT_EQ(Import(Line()), JVIMPORT_FAILED);
+  EXPECT_EQ(Counts(), "0/0");
+  EXPECT_THAT(ErrorLog(), HasSubstr("jvimport\\DENWRTHY\r\r\n行番号\t\t： 4206\r\r\n"
+                                    "データ名\t\t： RMHJM01\r\r\n"));
+  EXPECT_EQ(RowCount(company), 0);
+}
+
 }  // namespace
 }  // namespace kiv::test
