@@ -54,17 +54,21 @@ TEST(Faults, AFullDeviceUnderALogFileStopsTheImport) {
   // import for it. A voucher with too few fields reads no master, so only the stop keeps it out.
   const std::string tooFew = "*,too,few\r\n";
   const std::string file = Line() + tooFew + tooFew + Line();
+  // The error log's box names its base path, the other two their files.
   const struct {
     std::string file;
-    const char *counts, *line;
-  } cases[] = {{"log.001", "1/1", "6152"}, {"log.002", "1/0", "6136"}, {"log.003", "1/1", "6136"}};
+    const char *counts, *line, *named;
+  } cases[] = {{"log.001", "1/1", "6152", "log"},
+               {"log.002", "1/0", "6136", "log.002"},
+               {"log.003", "1/1", "6136", "log.003"}};
   for (const auto& c : cases) {
     Importer importer;
     std::filesystem::create_symlink("/dev/full", importer.dir.Path(c.file));
     EXPECT_EQ(importer.Import(file), JVIMPORT_FAILED);
     EXPECT_EQ(importer.Counts(), c.counts) << c.file;
     EXPECT_THAT(importer.ErrorLog(),
-                AllOf(HasSubstr("ディスク上に十分な容量がありません"), HasSubstr(c.line)));
+                AllOf(HasSubstr("ディスク上に十分な容量がありません"), HasSubstr(c.line),
+                      HasSubstr("データ名\t\t： " + importer.dir.Path(c.named) + "\r")));
     EXPECT_EQ(RowCount(importer.company), 1);
     if (c.file != "log.001") {
       EXPECT_THAT(importer.LogFile(".001"), Not(HasSubstr("3 伝票目")));
