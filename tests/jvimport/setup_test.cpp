@@ -77,6 +77,23 @@ TEST(SetUp, EachFailureHasItsCodeAndItsMessageAndWritesNothing) {
   }
 }
 
+TEST_F(ImportTest, PathsOfFourBytesAreLongEnough) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  importFile = "in.x";
+  logBase = "logs";
+  dir.Write(importFile, Line());
+  EXPECT_EQ(Call(), JVIMPORT_OK);
+  std::filesystem::current_path(before);
+  EXPECT_THAT(dir.Names(), ElementsAre("in.x", "logs.001", "logs.002", "logs.003"));
+}
+
+TEST_F(ImportTest, AFirstLineOfThreeBytesIsLongEnough) {
+  EXPECT_EQ(Import("*,0\r\n"), JVIMPORT_OK);
+  EXPECT_EQ(Counts(), "0/1");
+  EXPECT_EQ(LogFile(".001"), "1 伝票目の   1 明細目で項目数が正しくありません。\r\n*,0\r\n");
+}
+
 TEST_F(ImportTest, AFileThatIsBeingWrittenFailsTheSetUp) {
   const platform::File writer(dir.Write("in.csv", Line()), platform::FileMode::kAppend,
                               platform::FileShare::kDenyWrite);
