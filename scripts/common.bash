@@ -1,4 +1,8 @@
 # What the scripts share: how they take their arguments, and the Debian packages of each part.
+#
+# Every script takes its arguments by one rule: --help (or -h) among them shows the usage and ends
+# the script with 0, whatever else is given, and an argument that the script does not take shows
+# the usage on the standard error and ends it with 2. Either way the script does nothing else.
 
 # usage [STATUS]: shows the comment at the top of the script, on the standard error unless STATUS
 # (2 when none is given) is 0, and ends the script with STATUS.
@@ -14,13 +18,19 @@ unexpected() {
   usage 2
 }
 
+# help_asked ARGUMENT...: shows the usage, and ends the script with 0, when one of the script's own
+# arguments asks for it.
+help_asked() {
+  local argument
+  for argument; do
+    [[ $argument != -h && $argument != --help ]] || usage 0
+  done
+}
+
 # no_arguments "$@": for a script that takes none but --help.
 no_arguments() {
-  case ${1-} in
-    '') (($# == 0)) || unexpected "$1" ;;
-    -h | --help) usage 0 ;;
-    *) unexpected "$1" ;;
-  esac
+  help_asked "$@"
+  (($# == 0)) || unexpected "$1"
 }
 
 packages_build=(cmake ninja-build)
