@@ -1,4 +1,5 @@
-# What the scripts share: how they take their arguments, and the Debian packages of each part.
+# What the scripts share: how they take their arguments, how they show how far they have come, and
+# the Debian packages of each part.
 #
 # Every script takes its arguments by one rule: --help (or -h) among them shows the usage and ends
 # the script with 0, whatever else is given, and an argument that the script does not take shows
@@ -31,6 +32,28 @@ help_asked() {
 no_arguments() {
   help_asked "$@"
   (($# == 0)) || unexpected "$1"
+}
+
+# progress SECONDS: shows how far a task has come, from lines that each say it whole: on a terminal
+# each in the place of the one before, elsewhere one every SECONDS. The last line read is shown
+# when the input ends, so that the count shown last is the finished one.
+progress() {
+  local line last='' shown='' said=$SECONDS
+  while IFS= read -r line; do
+    last=$line
+    if [[ -t 1 ]]; then
+      printf '\r  %s\e[K' "$line"
+    elif ((SECONDS - said >= $1)); then
+      said=$SECONDS
+      shown=$line
+      echo "  $line"
+    fi
+  done
+  if [[ -t 1 ]]; then
+    [[ -z $last ]] || echo
+  elif [[ $last != "$shown" ]]; then
+    echo "  $last"
+  fi
 }
 
 packages_build=(cmake ninja-build)
