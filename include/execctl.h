@@ -101,8 +101,9 @@ enum { EXECCTL_CODE_LEFT_ALIGNED = 0, EXECCTL_CODE_ZERO_FILLED = 1 };
  * EXECCTL_OK: *clientNumber is written, and the registration stays until Delete_ExecZEVMenu is
  * called with it, even when the process ends. EXECCTL_REFUSED: the user has been told what is
  * running, and the limit file lists it; *clientNumber is left as it was. Anything else is an error:
- * EXECCTL_FAILED (also for a company database whose item labels cannot be read; they are read
- * after the database name is checked and before the user name is),
+ * EXECCTL_FAILED (also for a company database whose item labels cannot be read: they are read
+ * after the database name is checked and before the user name and the menu kind are, so with a
+ * wrong password, or without the labels in rnininm, a menu kind of 55 gives EXECCTL_FAILED),
  * EXECCTL_NOT_CONNECTED, EXECCTL_TRANSACTION_NOT_BEGUN, EXECCTL_TRANSACTION_NOT_ENDED,
  * EXECCTL_BAD_DATABASE_NAME, EXECCTL_NO_ERROR_LOG, EXECCTL_NO_LIMIT_FILE, EXECCTL_BAD_USER_NAME,
  * EXECCTL_OUT_OF_MEMORY or EXECCTL_BAD_MENU_KIND. */

@@ -67,16 +67,22 @@ typedef struct JvImportOptions {
 
 /* How vouchers are numbered, unless the company has the writer assign every number. The writer
  * takes each of those from the company's counters inside the voucher's transaction, under a lock,
- * so they do not repeat, even between imports at once. In every mode, writing a voucher raises the
- * counter of its series to its number when that is higher, unless the company keeps no series:
- * numbering from the counters then carries on after the highest number that
- * JVIMPORT_NUMBER_STARTING or the file has used. */
+ * so they do not repeat, even between imports at once.
+ *
+ * Otherwise an import reads the counters when it begins and counts on from that copy. In every
+ * mode, writing a voucher raises the counter of its series to its number when that is higher, or
+ * when the counter stands at 999999, so the next import carries on after the highest number that
+ * JVIMPORT_NUMBER_STARTING or the file has used, counting only those after a 999999. The import
+ * that uses them does not: with JVIMPORT_NUMBER_FROM_FILE and counters at 0, the file's numbers
+ * 50, blank, blank give 50, 1, 2, and 2, blank, blank give 2, 1, 2. A company that keeps no series
+ * (rinfsf1.tiIsDnBn 2) has no counter raised, so every import numbers from the same one: two
+ * imports of three vouchers give 1, 2, 3 and 1, 2, 3 again. */
 enum {
   /* From the company's counters, as the import read them when it began: an import into the same
    * company at the same time reads the same counters and gives the same numbers to its vouchers. */
   JVIMPORT_NUMBER_NEXT = 0,
-  /* Upwards from firstNumber, used or not. firstNumber is read up to its first non-digit, so an
-   * empty one numbers the first voucher 0. */
+  /* Upwards from firstNumber, used or not, and from 999999 on to 1. firstNumber is read up to its
+   * first non-digit, so an empty one numbers the first voucher 0. */
   JVIMPORT_NUMBER_STARTING = 1,
   JVIMPORT_NUMBER_NONE = 2, /* Number 0. */
   /* As the file says, even a number that is already used; as JVIMPORT_NUMBER_NEXT where the file

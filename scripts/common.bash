@@ -1,4 +1,9 @@
-# What the scripts share: how they take their arguments, and the Debian packages of each part.
+# What the scripts share: how they take their arguments, how they show how far they have come, and
+# the Debian packages of each part.
+#
+# Every script takes its arguments by one rule: --help (or -h) among them shows the usage and ends
+# the script with 0, whatever else is given, and an argument that the script does not take shows
+# the usage on the standard error and ends it with 2. Either way the script does nothing else.
 
 # usage [STATUS]: shows the comment at the top of the script, on the standard error unless STATUS
 # (2 when none is given) is 0, and ends the script with STATUS.
@@ -14,13 +19,41 @@ unexpected() {
   usage 2
 }
 
+# help_asked ARGUMENT...: shows the usage, and ends the script with 0, when one of the script's own
+# arguments asks for it.
+help_asked() {
+  local argument
+  for argument; do
+    [[ $argument != -h && $argument != --help ]] || usage 0
+  done
+}
+
 # no_arguments "$@": for a script that takes none but --help.
 no_arguments() {
-  case ${1-} in
-    '') (($# == 0)) || unexpected "$1" ;;
-    -h | --help) usage 0 ;;
-    *) unexpected "$1" ;;
-  esac
+  help_asked "$@"
+  (($# == 0)) || unexpected "$1"
+}
+
+# progress SECONDS: shows how far a task has come, from lines that each say it whole: on a terminal
+# each in the place of the one before, elsewhere one every SECONDS. The last line read is shown
+# when the input ends, so that the count shown last is the finished one.
+progress() {
+  local line last='' shown='' said=$SECONDS
+  while IFS= read -r line; do
+    last=$line
+    if [[ -t 1 ]]; then
+      printf '\r  %s\e[K' "$line"
+    elif ((SECONDS - said >= $1)); then
+      said=$SECONDS
+      shown=$line
+      echo "  $line"
+    fi
+  done
+  if [[ -t 1 ]]; then
+    [[ -z $last ]] || echo
+  elif [[ $last != "$shown" ]]; then
+    echo "  $last"
+  fi
 }
 
 packages_build=(cmake ninja-build)

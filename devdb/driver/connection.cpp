@@ -26,8 +26,20 @@ std::string RequiredVariable(const char* name) {
   return Variable(name);
 }
 
+/// DEVDB_FAIL_CONNECT counts down the connections that may still open; the one that finds 1 fails.
+void CountDownConnections() {
+  const long left = std::strtol(Variable("DEVDB_FAIL_CONNECT").c_str(), nullptr, 10);
+  if (left <= 0) return;
+  if (left == 1) {
+    unsetenv("DEVDB_FAIL_CONNECT");
+    throw Error{"08001", 53, "Failure injected by DEVDB_FAIL_CONNECT."};
+  }
+  setenv("DEVDB_FAIL_CONNECT", std::to_string(left - 1).c_str(), 1);
+}
+
 /// The path of the database file, if the login may open it.
 std::string Admit(const Login& login) {
+  CountDownConnections();
   if (login.user != kAdministrator || login.password != RequiredVariable("DEVDB_PASSWORD")) {
     throw Error{"28000", 18456, "Login failed for user '" + login.user + "'."};
   }

@@ -132,12 +132,15 @@ TEST_F(FailureTest, OnlyTheWorkTypeLabelMayBeMissing) {
   }
 }
 
-// A start reads the company's labels before it reaches the system-information database.
+// A start reads the company's labels before it reaches the system-information database, and
+// before it looks at the menu kind.
 TEST_F(FailureTest, AWrongPasswordFailsAStartButLeavesTheOtherCallsNotConnected) {
+  constexpr std::int16_t kNoMenuKind = EXECCTL_MENU_CATEGORIES + 1;
   Running(1, 52201);
   setenv("KIV_DB_PASSWORD", "wrong", 1);
   char user[EXECCTL_USER_NAME_SIZE] = "Suzuki";
   EXPECT_EQ(Check({}).result, EXECCTL_FAILED);
+  EXPECT_EQ(Check({kNoMenuKind}).result, EXECCTL_FAILED);
   EXPECT_EQ(Check(kSharedAddOn).result, EXECCTL_FAILED);
   EXPECT_EQ(Delete({}, 1).result, EXECCTL_NOT_CONNECTED);
   EXPECT_EQ(Delete(kSharedAddOn, 1).result, EXECCTL_NOT_CONNECTED);

@@ -28,6 +28,7 @@ TEST(TextExportsTest, CutStringNeverLeavesHalfACharacter) {
       {"a\x81 bcd", 4, "a"},
       {"a\xFDxyz", 3, "a"},
       {"a\x81", 2, "a\x81"},
+      {"abc", 1, "a"},
   };
   for (const auto& [text, count, expected] : cases) {
     std::vector<char> buffer = Buffer(text);
@@ -48,7 +49,7 @@ TEST(TextExportsTest, SetRmCodeFillsTheWidthAndNoMore) {
       {"1 2", 5, 1, "1 2  "},     {"  ", 4, 1, "0000"},     {"", 4, 0, "    "},
       {"", 3, 1, "000"},          {" A1", 5, 1, "A1   "},   {"　12", 4, 1, "12  "},
       {" 12345", 4, 1, " 12345"}, {"12345", 4, 0, "1234"},  {"表示", 3, 1, "表 "},
-      {" 1", 0, 1, " 1"},
+      {" 1", 0, 1, " 1"},         {" 7", 1, 1, "7"},
   };
   for (const auto& [code, width, mode, expected] : cases) {
     std::vector<char> buffer = Buffer(Cp932(code), width);

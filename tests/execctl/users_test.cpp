@@ -6,6 +6,7 @@
 namespace kiv::test {
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -116,6 +117,25 @@ TEST_F(UsersTest, TheSelectedDatabaseComesFromTheEditionsKey) {
     EXPECT_STREQ(database, expected);
   }
   EXPECT_EQ(EXECCTL(VEXA_GetSelectedDb)("a", nullptr, 0, 1), EXECCTL_FAILED);
+}
+
+TEST_F(UsersTest, AMissingInformationDatabaseIsShownAndLoggedUnderItsName) {
+  std::filesystem::remove(databases.Path("zqldtinfo"));
+  const std::string console = Shown([&] { EXPECT_EQ(LookUp("Suzuki"), "101"); });
+  const std::string message = "データベース[zqldtinfo]の接続に失敗しました。";
+  EXPECT_THAT(console, EndsWith("\n[execctl]\n" + message + "\n"));
+  EXPECT_THAT(log, EndsWith("\n" + message + "\r\n"));
+}
+
+TEST_F(UsersTest, TheSelectedDatabaseShowsAnEmptyUserNameOnlyWhenAsked) {
+  const auto lookUp = [](std::int16_t show) {
+    char database[EXECCTL_DATABASE_NAME_SIZE] = "unchanged";
+    EXPECT_EQ(EXECCTL(VEXA_GetSelectedDb)("", database, show, EXECCTL_EDITION_NETWORK),
+              EXECCTL_BAD_USER_NAME);
+  };
+  EXPECT_EQ(Shown([&] { lookUp(1); }),
+            "[データベース名取得]\nユーザー名の指定が不正です。最低１文字以上指定して下さい。\n");
+  EXPECT_EQ(Shown([&] { lookUp(0); }), "");
 }
 
 TEST_F(UsersTest, TheLoggedOnUserIsTrimmedAndNeverOverrunsTheBuffer) {

@@ -54,17 +54,21 @@ TEST(Faults, AFullDeviceUnderALogFileStopsTheImport) {
   // import for it. A voucher with too few fields reads no master, so only the stop keeps it out.
   const std::string tooFew = "*,too,few\r\n";
   const std::string file = Line() + tooFew + tooFew + Line();
+  // The error log's box names its base path, the other two their files.
   const struct {
     std::string file;
-    const char *counts, *line;
-  } cases[] = {{"log.001", "1/1", "6152"}, {"log.002", "1/0", "6136"}, {"log.003", "1/1", "6136"}};
+    const char *counts, *line, *named;
+  } cases[] = {{"log.001", "1/1", "6152", "log"},
+               {"log.002", "1/0", "6136", "log.002"},
+               {"log.003", "1/1", "6136", "log.003"}};
   for (const auto& c : cases) {
     Importer importer;
     std::filesystem::create_symlink("/dev/full", importer.dir.Path(c.file));
     EXPECT_EQ(importer.Import(file), JVIMPORT_FAILED);
     EXPECT_EQ(importer.Counts(), c.counts) << c.file;
     EXPECT_THAT(importer.ErrorLog(),
-                AllOf(HasSubstr("ディスク上に十分な容量がありません"), HasSubstr(c.line)));
+                AllOf(HasSubstr("ディスク上に十分な容量がありません"), HasSubstr(c.line),
+                      HasSubstr("データ名\t\t： " + importer.dir.Path(c.named) + "\r")));
     EXPECT_EQ(RowCount(importer.company), 1);
     if (c.file != "log.001") {
       EXPECT_THAT(importer.LogFile(".001"), Not(HasSubstr("3 伝票目")));
@@ -107,6 +111,20 @@ TEST_F(ImportTest, AMissingBusinessKindStopsTheImportAfterTheVouchersBeforeIt) {
   EXPECT_EQ(Counts(), "1/0");
   EXPECT_EQ(RowCount(company), 1);
   EXPECT_THAT(ErrorLog(), HasSubstr("RMTAX02"));
+}
+
+TEST_F(ImportTest, AFailedCountOfSubAccountsStopsTheImportAndNamesItsStep) {
+  // A failure of the call before, with a code of its own, leaves nothing for this one.
+  numbering.mode = JVIMPORT_NUMBER_FROM_FILE + 1;
+  ASSERT_EQ(Import(Line()), JVIMPORT_BAD_NUMBER_OPTION);
+  numbering.mode = JVIMPORT_NUMBER_NEXT;
+
+  company.Execute("DROP TABLE rmhjm01");
+  EXPECT_EQ(Import(Line()), JVIMPORT_FAILED);
+  EXPECT_EQ(Counts(), "0/0");
+  EXPECT_THAT(ErrorLog(), HasSubstr("jvimport\\DENWRTHY\r\r\n行番号\t\t： 4206\r\r\n"
+                                    "データ名\t\t： RMHJM01\r\r\n"));
+  EXPECT_EQ(RowCount(company), 0);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ TEST(FileFormat, DelimitersQuotesAndLayoutsAreFoundFromTheFile) {
        {"600|0|a", "600|0|text"}},
       {"a quoted empty last field", Line({{kVendor, "12"}, {kText, "\"\""}}), {"602|0|"}},
       {"end-of-file marks", Line({{kText, "a\x1Az"}}) + "\x1A", {"600|0|a\x1Az"}},
+      {"tags taken for vendors after an unquoted delimiter",
+       Short(Line({{kTag, "1"}, {kText, "a,b"}})) + Short(Line({{kTag, "1"}, {kText, "x"}})),
+       {"601|0|b", "601|0|"}},
   };
   for (const auto& c : cases) {
     Importer importer;

@@ -90,22 +90,28 @@ TEST(Import, TheOptionChoosesTheLogFiles) {
   }
 }
 
+// A counter at 999999 takes the next number, however low. A company that keeps no series has no
+// counter raised, so each import numbers from the same one.
 TEST(Import, TheNumbersOfTheCallerOrTheFileRaiseTheCounterThatLaterImportsFollow) {
   const struct {
     JvImportNumbering option;
     std::string file;
     const char* numbers;
+    std::string settings = "tiIsDnBn = 0";
   } cases[] = {
       {{JVIMPORT_NUMBER_STARTING, ""}, Line() + Line(), "0,1,2"},
       {{JVIMPORT_NUMBER_STARTING, "50"}, Line() + Line(), "50,51,52"},
       {{JVIMPORT_NUMBER_FROM_FILE, ""},
        Line({{kNumber, "40"}}) + Line({{kNumber, "30"}}),
        "40,30,41"},
+      {{JVIMPORT_NUMBER_STARTING, "999999"}, Line() + Line(), "999999,1,2"},
+      {{JVIMPORT_NUMBER_NEXT, ""}, Line() + Line(), "1,2,1", "tiIsDnBn = 2"},
       // A number below 0 is taken as 1.
       {{JVIMPORT_NUMBER_FROM_FILE, ""}, Line({{kNumber, "-5"}}), "1,2"},
   };
   for (const auto& c : cases) {
     Importer importer;
+    importer.company.Execute("UPDATE rinfsf1 SET " + c.settings);
     importer.numbering = c.option;
     ASSERT_EQ(importer.Import(c.file), JVIMPORT_OK);
     importer.numbering = {JVIMPORT_NUMBER_NEXT, ""};

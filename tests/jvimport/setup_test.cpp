@@ -30,21 +30,22 @@ TEST(SetUp, EachFailureHasItsCodeAndItsMessageAndWritesNothing) {
     std::function<void(Importer&)> arrange;
     int code;
     const char* message;
+    bool logged = false;  ///< Only error boxes and database messages are.
   } cases[] = {
       {[](Importer& i) { i.errorLogDirectory = i.dir.Path("none"); }, 1,
        "エラーログファイルを作成できません。"},
       {[](Importer& i) { i.database = "zqldt0002"; }, 101,
-       "データベース[zqldt0002]の接続に失敗しました。"},
+       "データベース[zqldt0002]の接続に失敗しました。", true},
       {[&](Importer& i) { i.listA = &tooWide; }, 102, "追加列情報のデータ型が不正です。"},
       {[&](Importer& i) { i.listB = &badType; }, 102, "追加列情報のデータ型が不正です。"},
       {[&](Importer& i) { i.listA = &shortElements; }, 102, "追加列情報のデータ型が不正です。"},
       {[&](Importer& i) { i.listA = &twoDimensions; }, 102, "追加列情報のデータ型が不正です。"},
       {[&](Importer& i) { i.listB = &noData; }, 102, "追加列情報のデータ型が不正です。"},
       {[&](Importer& i) { i.listA = &badlyEnded; }, 102, "追加列情報のデータ型が不正です。"},
-      {sql("DELETE FROM rmhead1"), 103, "行番号\t\t： 6510"},
-      {sql("DELETE FROM rinfsf3"), 103, "行番号\t\t： 401"},
-      {sql("DELETE FROM rinfsf5"), 103, "行番号\t\t： 366"},
-      {sql("DROP TABLE rmbnm01"), 103, "会社情報の取得に失敗しました。"},
+      {sql("DELETE FROM rmhead1"), 103, "行番号\t\t： 6510", true},
+      {sql("DELETE FROM rinfsf3"), 103, "行番号\t\t： 401", true},
+      {sql("DELETE FROM rinfsf5"), 103, "行番号\t\t： 366", true},
+      {sql("DROP TABLE rmbnm01"), 103, "会社情報の取得に失敗しました。", true},
       {sql("UPDATE rmhead1 SET tiIsVexaVer = 30"), 5003,
        "Ver.Ⅱ[Orvane] Movrilデータバージョン\t[ 30]\nVEXAモジュールバージョン\t[ 31]"},
       {[](Importer& i) { i.user = Cp932("　 "); }, 3202, "最低１文字以上指定して下さい。"},
@@ -69,7 +70,9 @@ TEST(SetUp, EachFailureHasItsCodeAndItsMessageAndWritesNothing) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(importer.Call(), c.code) << c.message;
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(c.message));
-    EXPECT_STREQ(importer.result.acceptedLines, "          ");
+    EXPECT_EQ(importer.ErrorLog() != "", c.logged) << c.message;
+    EXPECT_EQ(importer.result.acceptedLines + std::string("/") + importer.result.rejectedLines,
+              "          /          ");
     EXPECT_EQ(importer.company.Dump(), before);
   }
 }
@@ -82,6 +85,23 @@ TEST_F(ImportTest, EachCallLogsInAnew) {
   setenv("KIV_DB_PASSWORD", kSamplePassword, 1);
   EXPECT_EQ(Call(), JVIMPORT_OK);
   EXPECT_EQ(Counts(), "1/0");
+}
+
+TEST_F(ImportTest, PathsOfFourBytesAreLongEnough) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  importFile = "in.x";
+  logBase = "logs";
+  dir.Write(importFile, Line());
+  EXPECT_EQ(Call(), JVIMPORT_OK);
+  std::filesystem::current_path(before);
+  EXPECT_THAT(dir.Names(), ElementsAre("in.x", "logs.001", "logs.002", "logs.003"));
+}
+
+TEST_F(ImportTest, AFirstLineOfThreeBytesIsLongEnough) {
+  EXPECT_EQ(Import("*,0\r\n"), JVIMPORT_OK);
+  EXPECT_EQ(Counts(), "0/1");
+  EXPECT_EQ(LogFile(".001"), "1 伝票目の   1 明細目で項目数が正しくありません。\r\n*,0\r\n");
 }
 
 TEST_F(ImportTest, AFileThatIsBeingWrittenFailsTheSetUp) {

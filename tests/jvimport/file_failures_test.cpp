@@ -1,0 +1,95 @@
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "tests/jvimport/import_fixture.h"
+
+namespace {
+
+/// The ends of the names of the files whose close fails.
+std::vector<std::string> unclosable;
+/// The end of the name of a file that can be read only from its start.
+std::string unreadable;
+
+bool NameEndsWith(int descriptor, const std::string& end) {
+  char path[PATH_MAX];
+  const ssize_t length =
+      readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), path, sizeof path);
+  return length > 0 && std::string_view(path, static_cast<std::size_t>(length)).ends_with(end);
+}
+
+}  // namespace
+
+// These take the place of the system's calls for the library too, as a file on a network share
+// can fail to close after its writes have succeeded, or fail to read further.
+
+extern "C" __attribute__((visibility("default"))) int close(int descriptor) {
+  static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "close"));
+  for (const std::string& end : unclosable) {
+    if (!NameEndsWith(descriptor, end)) continue;
+    next(descriptor);
+    errno = EIO;
+    return -1;
+  }
+  return next(descriptor);
+}
+
+extern "C" __attribute__((visibility("default"))) ssize_t read(int descriptor, void* buffer,
+                                                               size_t size) {
+  static const auto next =
+      reinterpret_cast<ssize_t (*)(int, void*, size_t)>(dlsym(RTLD_NEXT, "read"));
+  if (!unreadable.empty() && NameEndsWith(descriptor, unreadable) &&
+      lseek(descriptor, 0, SEEK_CUR) > 0) {
+    errno = EIO;
+    return -1;
+  }
+  return next(descriptor, buffer, size);
+}
+
+namespace kiv::test {
+namespace {
+
+TEST(LogFiles, TheFirstFileThatCannotBeClosedIsNamedAfterTheImport) {
+  const struct {
+    std::vector<std::string> unclosable;
+    const char* shown;
+  } cases[] = {
+      {{".003"}, "再受入用ファイルを閉じる事ができません。\nファイル：[%s.003]"},
+      {{".002", ".003"}, "受入済みデータファイルを閉じる事ができません。\nファイル：[%s.002]"},
+      {{".001", ".002"}, "エラーログファイルを閉じる事ができません。\nファイル：[%s.001]"},
+  };
+  for (const auto& c : cases) {
+    Importer importer;
+    importer.options.showBoxes = 1;
+    testing::internal::CaptureStderr();
+    unclosable = c.unclosable;
+    EXPECT_EQ(importer.Import(Line()), JVIMPORT_OK);
+    unclosable.clear();
+    std::string shown = c.shown;
+    shown.replace(shown.find("%s"), 2, importer.logBase);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[汎用データ受入]\n" + shown + "\n");
+  }
+}
+
+// The whole file is read at once, and so the read that would find its end fails.
+TEST_F(ImportTest, AReadThatFailsStopsTheImportAfterTheVouchersBeforeIt) {
+  unreadable = "/in.csv";
+  EXPECT_EQ(Import(Line() + Line()), JVIMPORT_FAILED);
+  unreadable.clear();
+  EXPECT_EQ(Counts(), "1/0");
+  EXPECT_EQ(company.One("SELECT count(*) FROM rdskf01"), "1");
+  EXPECT_EQ(ErrorLog(),
+            "アプリケーションを終了して下さい｡\r\r\n\r\r\nエラー番号\t： 10010\r\r\n"
+            "ファイル名\t\t： jvimport\\RDNREAD\r\r\n行番号\t\t： 299\r\r\n"
+            "データ名\t\t： " +
+                importFile +
+                "\r\r\nオペレーション\t： 103\r\r\n\r\r\n\r\r\n"
+                "終了する場合は､キャンセルを選択して下さい｡\r\n");
+}
+
+}  // namespace
+}  // namespace kiv::test
