@@ -47,6 +47,8 @@ TEST(CompanySettings, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
        "11,12,13,21",
        {monthly(0, 1, 13), monthly(0, 2, 21)}},
       {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 1, tiIsNo = 1", "11,411,111,21", perType},
+      // The writer numbers, but from no series, so it keeps the import's blank number.
+      {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 1, tiIsDnBn = 2", "0,0,0,0", {}},
   };
   const std::string initial = "iif(tiIsDnBn, 999998, 100 * tiDnYt + 10 * tiMonth)";
   for (const auto& c : cases) {
