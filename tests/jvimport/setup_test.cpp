@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include "platform/file.h"
 #include "tests/jvimport/import_fixture.h"
@@ -72,6 +73,24 @@ TEST(SetUp, EachFailureHasItsCodeAndItsMessageAndWritesNothing) {
     EXPECT_STREQ(importer.result.acceptedLines, "          ");
     EXPECT_EQ(importer.company.Dump(), before);
   }
+}
+
+// The widths of one list add up in 16 bits; the other list does not count towards them.
+TEST_F(ImportTest, EachListOfAdditionalColumnsMayFillSixteenBitsOfWidth) {
+  constexpr std::uint16_t kWidest = std::numeric_limits<std::uint16_t>::max();
+  company.Execute(
+      "ALTER TABLE rdskf01 ADD a TEXT; ALTER TABLE rdskf01 ADD b TEXT;"
+      "ALTER TABLE rlog01d ADD a TEXT; ALTER TABLE rlog01d ADD b TEXT;"
+      "ALTER TABLE rdskz01 ADD c TEXT; ALTER TABLE rlog01z ADD c TEXT");
+  JvImportColumn journalColumns[] = {{"a", 7, kWidest - 1}, {"b", 7, 1}};
+  JvImportColumn taxColumn{"c", 7, kWidest};
+  KivSafeArray a{1, 0, sizeof(JvImportColumn), 0, journalColumns, 2, 0};
+  KivSafeArray b{1, 0, sizeof(JvImportColumn), 0, &taxColumn, 1, 0};
+  listA = &a;
+  listB = &b;
+  ASSERT_EQ(Import(WithExtraValues(Line(), ",x,y,z")), JVIMPORT_OK) << ErrorLog();
+  EXPECT_EQ(Counts(), "1/0");
+  EXPECT_THAT(Journal("trim(a), b"), ElementsAre("x|y"));
 }
 
 TEST_F(ImportTest, AFileThatIsBeingWrittenFailsTheSetUp) {
