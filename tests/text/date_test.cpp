@@ -19,6 +19,8 @@ TEST(Dates, FollowTheCalendar) {
   EXPECT_EQ(ShiftDateOneDay(Direction::kBackward, Date("2024 3 1")), Date("2024 229"));
   EXPECT_EQ(IsDateOutsideRange(Date("2024 430"), Date("2024 4 1"), Date("2024 430")),
             RangeCheck::kInside);
+  EXPECT_EQ(IsDateOutsideRange(Date("2024 4 1"), Date("2024 431"), Date("2024 410")),
+            RangeCheck::kInvalid);
 }
 
 TEST(Dates, StampsArePaddedWithBlanks) {
