@@ -97,7 +97,8 @@ TEST_F(ImportTest, AFileThatIsBeingWrittenFailsTheSetUp) {
   const platform::File writer(dir.Write("in.csv", Line()), platform::FileMode::kAppend,
                               platform::FileShare::kDenyWrite);
   EXPECT_EQ(Call(), JVIMPORT_IMPORT_FILE);
-  EXPECT_THAT(ErrorLog(), AllOf(HasSubstr("： 10011"), HasSubstr("jvimport\\RDNREAD")));
+  EXPECT_THAT(ErrorLog(), AllOf(HasSubstr("： 10011"), HasSubstr("jvimport\\RDNREAD"),
+                                HasSubstr("データ名\t\t： " + importFile)));
 }
 
 TEST_F(ImportTest, AbsentArgumentsAreEmptyOrRefused) {
