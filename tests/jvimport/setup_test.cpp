@@ -97,8 +97,11 @@ TEST_F(ImportTest, AFileThatIsBeingWrittenFailsTheSetUp) {
   const platform::File writer(dir.Write("in.csv", Line()), platform::FileMode::kAppend,
                               platform::FileShare::kDenyWrite);
   EXPECT_EQ(Call(), JVIMPORT_IMPORT_FILE);
-  EXPECT_THAT(ErrorLog(), AllOf(HasSubstr("： 10011"), HasSubstr("jvimport\\RDNREAD"),
-                                HasSubstr("データ名\t\t： " + importFile)));
+  EXPECT_THAT(
+      ErrorLog(),
+      AllOf(HasSubstr("エラー番号\t： 10011"), HasSubstr("ファイル名\t\t： jvimport\\RDNREAD"),
+            HasSubstr("行番号\t\t： 182"), HasSubstr("データ名\t\t： " + importFile),
+            HasSubstr("オペレーション\t： 103")));
 }
 
 TEST_F(ImportTest, AbsentArgumentsAreEmptyOrRefused) {
