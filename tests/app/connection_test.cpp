@@ -86,8 +86,7 @@ TEST(ConnectString, APasswordIsBracedUnlessADriverWouldReadItAsItIs) {
   for (const auto& [password, sent] : cases) {
     EXPECT_EQ(BuildConnectString("KIV NETQ DATASOURCE", "zqldt0001", password),
               "DSN=KIV NETQ DATASOURCE; UID=KIV_ADMINISTRATOR; PWD=" + sent +
-                  ";DATABASE=zqldt0001;Trusted_connection=No")
-        << password;
+                  ";DATABASE=zqldt0001;Trusted_connection=No");
   }
 }
 
