@@ -23,6 +23,7 @@ TEST(TextExportsTest, CutStringNeverLeavesHalfACharacter) {
       {Cp932("ab表"), 4, Cp932("ab表")},
       {Cp932("亜亜亜"), 4, Cp932("亜亜")},
       {Cp932("ｱｲｳ"), 2, Cp932("ｱｲ")},
+      {Cp932("｡ﾟz"), 2, Cp932("｡ﾟ")},
       {"abc", 0, "abc"},
       {"abc", -1, "abc"},
       {"a\x81 bcd", 4, "a"},
