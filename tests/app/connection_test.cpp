@@ -76,6 +76,20 @@ TEST_F(ConnectionTest, AFailedStatementIsShownAndClosesTheConnection) {
   EXPECT_EQ(CountTableRows("rmskm01", count, {}, {app.mainConnection}), DbStatus::kNotConnected);
 }
 
+// A driver trims a bare value, and a semicolon, a brace or an equals sign in one may end or mislead
+// it. Braced, a value is taken byte for byte.
+TEST(ConnectString, APasswordIsBracedUnlessADriverWouldReadItAsItIs) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"pass word", "pass word"}, {" pass", "{ pass}"}, {"pass ", "{pass }"}, {"a;b", "{a;b}"},
+      {"a}b", "{a}}b}"},          {"{a", "{{a}"},       {"a=b", "{a=b}"},     {"a\x83", "{a\x83 }"},
+  };
+  for (const auto& [password, sent] : cases) {
+    EXPECT_EQ(BuildConnectString("KIV NETQ DATASOURCE", "zqldt0001", password),
+              "DSN=KIV NETQ DATASOURCE; UID=KIV_ADMINISTRATOR; PWD=" + sent +
+                  ";DATABASE=zqldt0001;Trusted_connection=No");
+  }
+}
+
 TEST(ConnectString, OnlyTheExactDataSourceAndDatabaseVerify) {
   const std::pair<const char*, bool> cases[] = {
       {"DSN=A B;UID=u;PWD={x;}}y};DATABASE=zqldt0001;", true},

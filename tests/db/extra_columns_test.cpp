@@ -96,6 +96,11 @@ TEST_F(ExtraColumnsTest, NoValueLeavesItsFieldOrItsRange) {
   EXPECT_EQ(Stored("t, n"), "2024-01-05 00:00:00.000|12");
   EXPECT_EQ(set.FormatColumnValues(), "2024 1 5        12");
 
+  // Without its year a timestamp is none, whatever follows.
+  set.SetRecordStruct(record, "    1231        12");
+  ASSERT_EQ(set.UpdateRow(&dbError), kOk);
+  EXPECT_EQ(Stored("t, n"), "NULL|12");
+
   set.SetRecordStruct(record, "202401052147483648");
   EXPECT_EQ(set.UpdateRow(&dbError), kFailed);
 }

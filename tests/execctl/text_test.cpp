@@ -23,6 +23,7 @@ TEST(TextExportsTest, CutStringNeverLeavesHalfACharacter) {
       {Cp932("ab表"), 4, Cp932("ab表")},
       {Cp932("亜亜亜"), 4, Cp932("亜亜")},
       {Cp932("ｱｲｳ"), 2, Cp932("ｱｲ")},
+      {Cp932("｡ﾟz"), 2, Cp932("｡ﾟ")},
       {"abc", 0, "abc"},
       {"abc", -1, "abc"},
       {"a\x81 bcd", 4, "a"},
@@ -49,7 +50,8 @@ TEST(TextExportsTest, SetRmCodeFillsTheWidthAndNoMore) {
       {"1 2", 5, 1, "1 2  "},     {"  ", 4, 1, "0000"},     {"", 4, 0, "    "},
       {"", 3, 1, "000"},          {" A1", 5, 1, "A1   "},   {"　12", 4, 1, "12  "},
       {" 12345", 4, 1, " 12345"}, {"12345", 4, 0, "1234"},  {"表示", 3, 1, "表 "},
-      {" 1", 0, 1, " 1"},         {" 7", 1, 1, "7"},
+      {" 1", 0, 1, " 1"},         {" 7", 1, 1, "7"},        {"7 ", 1, 1, "7"},
+      {" 1234 ", 4, 1, "1234"},
   };
   for (const auto& [code, width, mode, expected] : cases) {
     std::vector<char> buffer = Buffer(Cp932(code), width);

@@ -24,6 +24,8 @@ TEST(FileFormat, DelimitersQuotesAndLayoutsAreFoundFromTheFile) {
        {"600|0|a,b"}},
       {"a trail byte like the delimiter", Line({{kText, "ポンプとポ"}}, '|'), {"600|0|ポンプとポ"}},
       {"an open quote", Line({{kText, "\"ab"}}), {"600|0|\"ab"}},
+      {"a lone quote", Line({{kText, "\""}}), {"600|0|\""}},
+      {"a quote within a text", Line({{kText, "5\"x"}}), {"600|0|5\"x"}},
       {"the short layout", Short(Line({{kTag, "2"}})), {"600|2|text"}},
       {"one field fewer", OneFewer(Short(Line({{kTag, "2"}, {kText, ""}}))), {"600|2|"}},
       {"joined quotes and an empty last field",

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include "platform/file.h"
 #include "tests/jvimport/import_fixture.h"
@@ -104,11 +105,33 @@ TEST_F(ImportTest, AFirstLineOfThreeBytesIsLongEnough) {
   EXPECT_EQ(LogFile(".001"), "1 伝票目の   1 明細目で項目数が正しくありません。\r\n*,0\r\n");
 }
 
+// The widths of one list add up in 16 bits; the other list does not count towards them.
+TEST_F(ImportTest, EachListOfAdditionalColumnsMayFillSixteenBitsOfWidth) {
+  constexpr std::uint16_t kWidest = std::numeric_limits<std::uint16_t>::max();
+  company.Execute(
+      "ALTER TABLE rdskf01 ADD a TEXT; ALTER TABLE rdskf01 ADD b TEXT;"
+      "ALTER TABLE rlog01d ADD a TEXT; ALTER TABLE rlog01d ADD b TEXT;"
+      "ALTER TABLE rdskz01 ADD c TEXT; ALTER TABLE rlog01z ADD c TEXT");
+  JvImportColumn journalColumns[] = {{"a", 7, kWidest - 1}, {"b", 7, 1}};
+  JvImportColumn taxColumn{"c", 7, kWidest};
+  KivSafeArray a{1, 0, sizeof(JvImportColumn), 0, journalColumns, 2, 0};
+  KivSafeArray b{1, 0, sizeof(JvImportColumn), 0, &taxColumn, 1, 0};
+  listA = &a;
+  listB = &b;
+  ASSERT_EQ(Import(WithExtraValues(Line(), ",x,y,z")), JVIMPORT_OK) << ErrorLog();
+  EXPECT_EQ(Counts(), "1/0");
+  EXPECT_THAT(Journal("trim(a), b"), ElementsAre("x|y"));
+}
+
 TEST_F(ImportTest, AFileThatIsBeingWrittenFailsTheSetUp) {
   const platform::File writer(dir.Write("in.csv", Line()), platform::FileMode::kAppend,
                               platform::FileShare::kDenyWrite);
   EXPECT_EQ(Call(), JVIMPORT_IMPORT_FILE);
-  EXPECT_THAT(ErrorLog(), AllOf(HasSubstr("： 10011"), HasSubstr("jvimport\\RDNREAD")));
+  EXPECT_THAT(
+      ErrorLog(),
+      AllOf(HasSubstr("エラー番号\t： 10011"), HasSubstr("ファイル名\t\t： jvimport\\RDNREAD"),
+            HasSubstr("行番号\t\t： 182"), HasSubstr("データ名\t\t： " + importFile),
+            HasSubstr("オペレーション\t： 103")));
 }
 
 TEST_F(ImportTest, AbsentArgumentsAreEmptyOrRefused) {

@@ -14,6 +14,7 @@ TEST_F(NumberingTest, TheSettingsChooseTheNumberAndTheCounter) {
     const char* stored;
     const char* number;
     Rows advanced;
+    const char* own = "500";  ///< The image's number.
   } cases[]{
       {1, 0, 0, 4, "    41", "    42", {"0|0|4|64|    42"}},
       {1, 0, 1, 4, "000041", "    42", {"0|4|4|64|    42"}},
@@ -21,12 +22,13 @@ TEST_F(NumberingTest, TheSettingsChooseTheNumberAndTheCounter) {
       {1, 0, 0, 0, "999999", "     1", {"0|0|4|64|     1"}},
       {0, 0, 0, 0, "000041", "   500", {"0|0|4|64|   500"}},
       {0, 0, 0, 0, "000600", "   500", {}},
+      {0, 0, 0, 0, "000041", "     1", {}, "-5"},
       {1, 2, 0, 0, "    41", "   500", {}},
   };
   DenImage voucher = Wages();
-  voucher.sDno = "500";
   for (const auto& each : cases) {
     SCOPED_TRACE(&each - cases);
+    voucher.sDno = each.own;
     const std::string stored = std::string("'") + each.stored + "'";
     company.Execute("UPDATE rinfsf5 SET sDno = " + stored);
     request.tiIsSsBn = each.tiIsSsBn;

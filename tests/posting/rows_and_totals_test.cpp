@@ -1,5 +1,8 @@
 #include <cmath>
+#include <map>
 #include <random>
+#include <set>
+#include <sstream>
 
 #include "tests/posting/posting_test.h"
 
@@ -110,13 +113,22 @@ TEST_F(RowsTest, TheLocksComeFirstAndNoStatementIsSpare) {
                                        "( tiMonth = 4 ) AND   ( tiMonthKbn = 64 ) ")));
 }
 
+/// A journal row. Each side is its sundry mark, department, account, sub-account, net, gross, tax
+/// calculation, tax class and fund kind; the line is the job site, the group, its debit and credit
+/// sides, its form and the tax mark.
+struct JournalRow {
+  const char* debit;
+  const char* credit;
+  const char* line;
+};
+
 struct WorkedVoucher {
   const char* name;
   const char* settings = "";  ///< Run on the company first, for masters the sample does not have.
   std::vector<Line> lines;
-  /// For each side sundry, account, net, gross and fund kind; then group, sides, form and tax mark.
-  Rows journal;
-  Rows taxLines{};  ///< Line; for each side tax account and tax.
+  std::vector<JournalRow> journal;
+  /// Line and job site; for each side department, account, tax account and tax.
+  Rows taxLines{};
   /// Department, account, sub-account, job site; net debit and credit; gross debit and credit.
   Rows balances;
   Rows funds{};     ///< Department, fund kind, net, gross.
@@ -125,15 +137,18 @@ struct WorkedVoucher {
   Rows receipts{};  ///< Job site, class, department, amount.
 };
 
+void PrintTo(const WorkedVoucher& voucher, std::ostream* out) { *out << voucher.name; }
+
 const std::vector<WorkedVoucher> kWorkedVouchers{
     {.name = "SaleWithTaxOnTopPartlyReceived",
      .lines = {{{1120, 30000, 0, 0, 2},
                 {4110, 100000, 10000, 20, 0, TaxCalculation::kOnTop},
                 kSite401},
                {{1210, 80000, 0, 20}, {}, kSite401}},
-     .journal = {"0|102|30000|30000|0|0|112|100000|110000|1|1|2|1|1|1",
-                 "0|103|80000|80000|2|1|112|0|0|0|1|2|1|1|0"},
-     .taxLines = {"1||0|109|10000"},
+     .journal = {{"0|300|102|202|30000|30000|0|0|0", "0|302|112|1112|100000|110000|1|2|1",
+                  "401|1|2|1|1|1"},
+                 {"0|302|103|1103|80000|80000|0|0|2", "1|302|112|1112|0|0|1|2|0", "401|1|2|1|1|0"}},
+     .taxLines = {"1|401|300|102||0|302|112|109|10000"},
      .balances = {"300|102|202|401|30000|0|30000|0", "302|112|1112|401|0|100000|0|110000",
                   "302|109|1109|401|0|10000|0|0", "302|103|1103|401|80000|0|80000|0"},
      .funds = {"302|1|30000|30000"},
@@ -144,10 +159,13 @@ const std::vector<WorkedVoucher> kWorkedVouchers{
      .lines = {{{6120, 1080, 80}, {2110, 1080}},
                {{1410, 50}, {1110, 50}},
                {{4110, 2200, 200}, {1110, 2200}}},
-     .journal = {"0|117|1000|1080|0|0|107|1080|1080|0|1|1|1|0|1",
-                 "0|106|50|50|16|0|101|50|50|0|2|1|1|2|1",
-                 "0|112|2000|2200|1|0|101|2200|2200|0|3|1|1|1|1"},
-     .taxLines = {"1|106|80||0", "2|106|50||0", "3|109|200||0"},
+     .journal = {{"0|300|117|1117|1000|1080|2|3|0", "0|300|107|1107|1080|1080|0|0|0",
+                  "400|1|1|1|0|1"},
+                 {"0|300|106|1106|50|50|0|1|16", "0|300|101|1101|50|50|0|0|0", "400|2|1|1|2|1"},
+                 {"0|300|112|1112|2000|2200|2|2|1", "0|300|101|1101|2200|2200|0|0|0",
+                  "400|3|1|1|1|1"}},
+     .taxLines = {"1|400|300|117|106|80|300|107||0", "2|400|300|106|106|50|300|101||0",
+                  "3|400|300|112|109|200|300|101||0"},
      .balances = {"300|117|1117|400|1000|0|1080|0", "300|106|1106|400|130|0|50|0",
                   "300|107|1107|400|0|1080|0|1080", "300|101|1101|400|0|2250|0|2250",
                   "300|112|1112|400|2000|0|2200|0", "300|109|1109|400|200|0|0|0"},
@@ -160,10 +178,11 @@ const std::vector<WorkedVoucher> kWorkedVouchers{
                {{1110, 100}, {1120, 70}},
                {{5210, 50, 0, 30}, {1120, 80}},
                {{1110, 5}, {1120, 5}}},
-     .journal = {"0|101|300|300|0|0|103|600|600|2|1|2|2|1|0",
-                 "0|102|700|700|0|0|108|400|400|3|1|2|2|1|0",
-                 "0|101|100|100|0|0|102|70|70|0|3|2|2|1|0",
-                 "0|114|50|50|13|0|102|80|80|0|3|2|2|1|0", "0|101|5|5|0|0|102|5|5|0|5|1|1|2|0"},
+     .journal = {{"0|300|101|1101|300|300|0|0|0", "0|301|103|1103|600|600|0|0|2", "403|1|2|2|1|0"},
+                 {"0|300|102|1102|700|700|0|0|0", "0|302|108|1108|400|400|0|0|3", "403|1|2|2|1|0"},
+                 {"0|300|101|1101|100|100|0|0|0", "0|300|102|1102|70|70|0|0|0", "400|3|2|2|1|0"},
+                 {"0|303|114|1114|50|50|0|0|13", "0|300|102|1102|80|80|0|0|0", "400|3|2|2|1|0"},
+                 {"0|300|101|1101|5|5|0|0|0", "0|300|102|1102|5|5|0|0|0", "400|5|1|1|2|0"}},
      .balances = {"300|101|1101|403|300|0|300|0", "301|103|1103|403|0|600|0|600",
                   "300|102|1102|403|700|0|700|0", "302|108|1108|403|0|400|0|400",
                   "300|101|1101|400|105|0|105|0", "300|102|1102|400|0|155|0|155",
@@ -173,17 +192,18 @@ const std::vector<WorkedVoucher> kWorkedVouchers{
      .receipts = {"403|1|301|600", "403|2|302|400"}},
     {.name = "SeveralFundsAgainstOneSideThatSubtracts",
      .lines = {{{1110, 300}, {5210, 1000}}, {{1110, 700}, {}}},
-     .journal = {"0|101|300|300|0|0|114|1000|1000|13|1|2|1|1|0",
-                 "0|101|700|700|0|1|114|0|0|0|1|2|1|1|0"},
+     .journal = {{"0|300|101|1101|300|300|0|0|0", "0|300|114|1114|1000|1000|0|0|13",
+                  "400|1|2|1|1|0"},
+                 {"0|300|101|1101|700|700|0|0|0", "1|300|114|1114|0|0|0|0|0", "400|1|2|1|1|0"}},
      .balances = {"300|101|1101|400|1000|0|1000|0", "300|114|1114|400|0|1000|0|1000"},
      .funds = {"300|13|-1000|-1000"}},
     {.name = "ReceiptsNetOffWithinTheirBlockOnly",
      .lines = {{{1220, 500}, {2210, 800}, kSite401},
                {{1110, 300}, {}, kSite401},
                {{1210, 100}, {3110, 100}, kSite401}},
-     .journal = {"0|104|500|500|2|0|108|800|800|3|1|2|1|1|0",
-                 "0|101|300|300|0|1|108|0|0|0|1|2|1|1|0",
-                 "0|103|100|100|0|0|110|100|100|0|3|1|1|2|0"},
+     .journal = {{"0|300|104|1104|500|500|0|0|2", "0|300|108|1108|800|800|0|0|3", "401|1|2|1|1|0"},
+                 {"0|300|101|1101|300|300|0|0|0", "1|300|108|1108|0|0|0|0|0", "401|1|2|1|1|0"},
+                 {"0|300|103|1103|100|100|0|0|0", "0|300|110|1110|100|100|0|0|0", "401|3|1|1|2|0"}},
      .balances = {"300|104|1104|401|500|0|500|0", "300|108|1108|401|0|800|0|800",
                   "300|101|1101|401|300|0|300|0", "300|103|1103|401|100|0|100|0",
                   "300|110|1110|401|0|100|0|100"},
@@ -191,22 +211,23 @@ const std::vector<WorkedVoucher> kWorkedVouchers{
      .receipts = {"401|2|300|300", "401|1|300|-100"}},
     {.name = "AReceiptCancelsPartOfAnEarlierOne",
      .lines = {{{1220, 800}, {2210, 500}, kSite401}, {{}, {1110, 300}, kSite401}},
-     .journal = {"0|104|800|800|2|0|108|500|500|3|1|1|2|1|0",
-                 "1|104|0|0|0|0|101|300|300|0|1|1|2|1|0"},
+     .journal = {{"0|300|104|1104|800|800|0|0|2", "0|300|108|1108|500|500|0|0|3", "401|1|1|2|1|0"},
+                 {"1|300|104|1104|0|0|0|0|0", "0|300|101|1101|300|300|0|0|0", "401|1|1|2|1|0"}},
      .balances = {"300|104|1104|401|800|0|800|0", "300|108|1108|401|0|500|0|500",
                   "300|101|1101|401|0|300|0|300"},
      .funds = {"300|2|-300|-300"},
      .receipts = {"401|0|300|-300"}},
     {.name = "AReceiptThatCancelledOutIsNotAddedTo",
      .lines = {{{1220, 500, 0, 10}, {2210, 800}, kSite401}, {{1220, 300, 0, 20}, {}, kSite401}},
-     .journal = {"0|104|500|500|0|0|108|800|800|0|1|2|1|0|0",
-                 "0|104|300|300|0|1|108|0|0|0|1|2|1|0|0"},
+     .journal = {{"0|301|104|1104|500|500|0|0|0", "0|300|108|1108|800|800|0|0|0", "401|1|2|1|0|0"},
+                 {"0|302|104|1104|300|300|0|0|0", "1|300|108|1108|0|0|0|0|0", "401|1|2|1|0|0"}},
      .balances = {"301|104|1104|401|500|0|500|0", "300|108|1108|401|0|800|0|800",
                   "302|104|1104|401|300|0|300|0"}},
     {.name = "TaxReceivedOnASiteIsOneReceipt",
      .lines = {{{1110, 1100}, {2310, 1100, 100}, kSite401}},
-     .journal = {"0|101|1100|1100|0|0|109|1000|1100|4|1|1|1|1|1"},
-     .taxLines = {"1||0|109|1000"},
+     .journal = {{"0|300|101|1101|1100|1100|0|0|0", "0|300|109|1109|1000|1100|2|2|4",
+                  "401|1|1|1|1|1"}},
+     .taxLines = {"1|401|300|101||0|300|109|109|1000"},
      .balances = {"300|101|1101|401|1100|0|1100|0", "300|109|1109|401|0|1000|0|1100"},
      .funds = {"300|4|1000|1100"},
      .tax11 = {"2|0|1000|0|0"},
@@ -214,38 +235,43 @@ const std::vector<WorkedVoucher> kWorkedVouchers{
      .receipts = {"401|3|300|1100"}},
     {.name = "EmptyLinesJoinTheirNeighboursOrAreDropped",
      .lines = {{}, {{5210, 70}, {2110, 70}}, {}, {{}, {1110, 30}}, {{6130, 30}, {}}, {}},
-     .journal = {"1|114|0|0|0|1|107|0|0|0|1|1|1|2|0", "0|114|70|70|0|0|107|70|70|0|1|1|1|2|0",
-                 "1|114|0|0|0|1|107|0|0|0|1|1|1|2|0", "1|118|0|0|0|0|101|30|30|0|4|1|1|2|0",
-                 "0|118|30|30|15|1|101|0|0|0|4|1|1|2|0"},
+     .journal = {{"1|300|114|1114|0|0|0|0|0", "1|300|107|1107|0|0|0|0|0", "400|1|1|1|2|0"},
+                 {"0|300|114|1114|70|70|0|0|0", "0|300|107|1107|70|70|0|0|0", "400|1|1|1|2|0"},
+                 {"1|300|114|1114|0|0|0|0|0", "1|300|107|1107|0|0|0|0|0", "400|1|1|1|2|0"},
+                 {"1|300|118|1118|0|0|0|4|0", "0|300|101|1101|30|30|0|0|0", "400|4|1|1|2|0"},
+                 {"0|300|118|1118|30|30|0|4|15", "1|300|101|1101|0|0|0|0|0", "400|4|1|1|2|0"}},
      .balances = {"300|114|1114|400|70|0|70|0", "300|107|1107|400|0|70|0|70",
                   "300|118|1118|400|30|0|30|0", "300|101|1101|400|0|30|0|30"},
      .funds = {"300|15|30|30"},
      .tax11 = {"4|30|0|0|0"}},
     {.name = "UnbalancedIsOneGroupThatMovesNoFunds",
      .lines = {{{5210, 10}, {1110, 10}}, {{5210, 7}, {}}},
-     .journal = {"0|114|10|10|13|0|101|10|10|0|1|0|0|1|0", "0|114|7|7|13|1|101|0|0|0|1|0|0|1|0"},
+     .journal = {{"0|300|114|1114|10|10|0|0|13", "0|300|101|1101|10|10|0|0|0", "400|1|0|0|1|0"},
+                 {"0|300|114|1114|7|7|0|0|13", "1|300|101|1101|0|0|0|0|0", "400|1|0|0|1|0"}},
      .balances = {"300|114|1114|400|17|0|17|0", "300|101|1101|400|0|10|0|10"}},
     {.name = "FundsSidesCarryNoFundKindOfTheirOwn",
      .settings = "UPDATE rmskm01 SET tiSkinKbnKr = 5, tiSkinKbnKs = 6 WHERE tiIsSkin = 1",
      .lines = {{{5210, 500}, {1110, 500}}, {{1120, 200}, {1110, 200}}},
      // Cash paid for wages moved funds of the wages' kind; cash into the bank moved none.
-     .journal = {"0|114|500|500|13|0|101|500|500|0|1|1|1|2|0",
-                 "0|102|200|200|0|0|101|200|200|0|2|1|1|2|0"},
+     .journal = {{"0|300|114|1114|500|500|0|0|13", "0|300|101|1101|500|500|0|0|0", "400|1|1|1|2|0"},
+                 {"0|300|102|1102|200|200|0|0|0", "0|300|101|1101|200|200|0|0|0", "400|2|1|1|2|0"}},
      .balances = {"300|114|1114|400|500|0|500|0", "300|101|1101|400|0|700|0|700",
                   "300|102|1102|400|200|0|200|0"},
      .funds = {"300|13|500|500"}},
     {.name = "ReceiptsOnTheCommonSiteAreNotCounted",
      .lines = {{{1210, 1000}, {3110, 1000}}, {{1210, 400}, {3110, 400}, kSite401}},
-     .journal = {"0|103|1000|1000|0|0|110|1000|1000|0|1|1|1|2|0",
-                 "0|103|400|400|0|0|110|400|400|0|2|1|1|2|0"},
+     .journal = {{"0|300|103|1103|1000|1000|0|0|0", "0|300|110|1110|1000|1000|0|0|0",
+                  "400|1|1|1|2|0"},
+                 {"0|300|103|1103|400|400|0|0|0", "0|300|110|1110|400|400|0|0|0", "401|2|1|1|2|0"}},
      .balances = {"300|103|1103|400|1000|0|1000|0", "300|110|1110|400|0|1000|0|1000",
                   "300|103|1103|401|400|0|400|0", "300|110|1110|401|0|400|0|400"},
      .receipts = {"401|1|300|-400"}},
     {.name = "TheTaxOfAReceiptIsReceivedTax",
      .settings = "UPDATE rmskm01 SET tiZeiCdKs = 2 WHERE sSnUcd = '  2210'",
      .lines = {{{1110, 1100}, {2210, 1100, 100}, kSite401}},
-     .journal = {"0|101|1100|1100|0|0|108|1000|1100|3|1|1|1|1|1"},
-     .taxLines = {"1||0|109|100"},
+     .journal = {{"0|300|101|1101|1100|1100|0|0|0", "0|300|108|1108|1000|1100|2|2|3",
+                  "401|1|1|1|1|1"}},
+     .taxLines = {"1|401|300|101||0|300|108|109|100"},
      .balances = {"300|101|1101|401|1100|0|1100|0", "300|108|1108|401|0|1000|0|1100",
                   "300|109|1109|401|0|100|0|0"},
      .funds = {"300|3|1000|1100", "300|4|100|0"},
@@ -256,24 +282,106 @@ const std::vector<WorkedVoucher> kWorkedVouchers{
      .lines = {{{1110, 300}, {2210, 800}, kSite401},
                {{}, {2210, 200}, kSite403},
                {{1220, 700}, {}, kSite403}},
-     .journal = {"0|101|300|300|0|0|108|800|800|3|1|2|2|1|0",
-                 "1|101|0|0|0|0|108|200|200|3|1|2|2|1|0", "0|104|700|700|2|1|108|0|0|0|1|2|2|1|0"},
+     .journal = {{"0|300|101|1101|300|300|0|0|0", "0|300|108|1108|800|800|0|0|3", "401|1|2|2|1|0"},
+                 {"1|300|101|1101|0|0|0|0|0", "0|300|108|1108|200|200|0|0|3", "403|1|2|2|1|0"},
+                 {"0|300|104|1104|700|700|0|0|2", "1|300|108|1108|0|0|0|0|0", "403|1|2|2|1|0"}},
      .balances = {"300|101|1101|401|300|0|300|0", "300|108|1108|401|0|800|0|800",
                   "300|108|1108|403|0|200|0|200", "300|104|1104|403|700|0|700|0"},
      .funds = {"300|8|300|300"},
      // The amount earned on site 403 cancels the advance of its own site only.
      .receipts = {"401|2|300|800", "403|0|300|-500"}},
+    {.name = "ASundrySideTakesTheNearestAccountBeforeIt",
+     .lines = {{{5210, 500}, {2110, 300}}, {{5110, 200, 0, 10, 1}, {}}, {{}, {3110, 400}}},
+     .journal = {{"0|300|114|1114|500|500|0|0|0", "0|300|107|1107|300|300|0|0|0", "400|1|2|2|0|0"},
+                 {"0|301|113|204|200|200|0|1|0", "1|300|107|1107|0|0|0|0|0", "400|1|2|2|0|0"},
+                 {"1|301|113|204|0|0|0|1|0", "0|300|110|1110|400|400|0|0|0", "400|1|2|2|0|0"}},
+     .balances = {"300|114|1114|400|500|0|500|0", "300|107|1107|400|0|300|0|300",
+                  "301|113|204|400|200|0|200|0", "300|110|1110|400|0|400|0|400"},
+     .tax11 = {"1|200|0|0|0"}},
     {.name = "ACompanyWithoutListedReceiptAccountsOrDepartmentsStillCountsTheOtherReceipts",
      .settings = "UPDATE rmskm01 SET tiIsKjKmk = 0; DELETE FROM rmbnm01 WHERE sBnUcd != '000000'",
      .lines = {{{1220, 500}, {3110, 500}, kSite401}, {{1210, 100}, {3110, 100}, kSite401}},
-     .journal = {"0|104|500|500|0|0|110|500|500|0|1|1|1|2|0",
-                 "0|103|100|100|0|0|110|100|100|0|2|1|1|2|0"},
+     .journal = {{"0|300|104|1104|500|500|0|0|0", "0|300|110|1110|500|500|0|0|0", "401|1|1|1|2|0"},
+                 {"0|300|103|1103|100|100|0|0|0", "0|300|110|1110|100|100|0|0|0", "401|2|1|1|2|0"}},
      .balances = {"300|104|1104|401|500|0|500|0", "300|110|1110|401|0|600|0|600",
                   "300|103|1103|401|100|0|100|0"},
      .receipts = {"401|1|300|-100"}},
 };
 
-class WorkedVoucherTest : public PostingTest, public testing::WithParamInterface<WorkedVoucher> {};
+/// What every row of a worked voucher holds in the columns that its table's rows above leave out:
+/// each voucher is the first of July 1, written by Suzuki at 9:05:07, with no work type, vendor,
+/// text or registration.
+const std::map<std::string, std::string> kSharedValues{
+    // The period, the date, the numbers and the closing class.
+    {"tiMonth", "4"},
+    {"tiMonthKbn", "64"},
+    {"tiFileNo", "4"},
+    {"sDate", "2024 7 1"},
+    {"tiKsn", "1"},
+    {"sDno", "     1"},
+    {"sSatno", "         1"},
+    {"sZevAtno", "         1"},
+    // The common work type and vendor, and what the lines leave empty.
+    {"sKnNcd", "       500"},
+    {"sLnNcd", "       600"},
+    {"sHyuNo", "0000000000"},
+    {"sTk", ""},
+    {"sRcd", ""},
+    {"sRnm", ""},
+    {"sPreAtno", ""},
+    {"sAkaAtno", ""},
+    {"siIsCng", "0"},
+    // The sample's one business kind, which a sundry side takes from its counter account too.
+    {"tiJKbnKr", "3"},
+    {"tiJKbnKs", "3"},
+    // Tax lines come from lines with both sides.
+    {"tiIsSysKr", "0"},
+    {"tiIsSysKs", "0"},
+    // The header's marks and the request's.
+    {"tiIsDk", "0"},
+    {"tiIsEk", "0"},
+    {"tiIsYt", "0"},
+    {"tiIsMk", "0"},
+    {"tiIsFsn", "0"},
+    {"tiKoBcd", "0"},
+    {"tiIsDelEk", "250"},
+    {"tiIsProof", "0"},
+    {"biZumi", ""},  // Zero bytes, which end the text.
+    // The stamps of a new voucher.
+    {"sNdate", "2024 7 5"},
+    {"sNtime", " 9 5 7"},
+    {"sNUserNm", "Suzuki"},
+    {"sEdate", "2024 7 5"},
+    {"sEtime", " 9 5 7"},
+    {"sEUserNm", "Suzuki"},
+    {"sAdate", ""},
+    {"sAtime", ""},
+    {"sAUserNm", ""},
+    {"sPdate", ""},
+    {"sPtime", ""},
+    {"sPUserNm", ""}};
+
+class WorkedVoucherTest : public PostingTest, public testing::WithParamInterface<WorkedVoucher> {
+ protected:
+  /// Compares whole rows: the named columns with `rows`, and every other column with its shared
+  /// value.
+  void ExpectRows(const std::string& table, const std::string& named, Rows rows) {
+    std::set<std::string> names;
+    std::istringstream list(named);
+    for (std::string name; std::getline(list >> std::ws, name, ',');) names.insert(name);
+    std::string columns = named;
+    std::string shared;
+    for (const std::string& column :
+         company.Query("SELECT name FROM pragma_table_info('" + table + "')")) {
+      if (names.contains(column)) continue;
+      columns += ", " + column;
+      shared += "|" + kSharedValues.at(column);
+    }
+    std::erase(shared, ' ');
+    for (std::string& row : rows) row += shared;
+    EXPECT_EQ(Select(columns, table), rows) << table;
+  }
+};
 
 TEST_P(WorkedVoucherTest, GivesItsRowsAndComesOffAgain) {
   const WorkedVoucher& expected = GetParam();
@@ -282,21 +390,31 @@ TEST_P(WorkedVoucherTest, GivesItsRowsAndComesOffAgain) {
   voucher.groups = {{7, 300, {}}};  // The writer must not rely on them.
   ASSERT_EQ(WriteNew(voucher), 0);
 
-  EXPECT_EQ(Select("tiIsSysKr, sKrSncd, dcKinKrNk, dcKinKrKm, tiSKbnKr,"
-                   "tiIsSysKs, sKsSncd, dcKinKsNk, dcKinKsKm, tiSKbnKs,"
-                   "tiBlno, tiKrBl, tiKsBl, tiIsSyoku, tiIsSz",
-                   "rdskf01"),
-            expected.journal);
-  EXPECT_EQ(Select("sDgyo, sKrSzSncd, dcSzKinKr, sKsSzSncd, dcSzKinKs", "rdskz01"),
-            expected.taxLines);
-  EXPECT_EQ(
-      Select("sBnNcd, sSnNcd, sHjNcd, sGnNcd, dcHsNkKr, dcHsNkKs, dcHsKmKr, dcHsKmKs", "rzan01t"),
-      expected.balances);
-  EXPECT_EQ(Select("sBnNcd, tiSKbn, dcHsNk, dcHsKm", "rmsgm02"), expected.funds);
+  Rows journal;
+  for (const JournalRow& row : expected.journal) {
+    // The rows of a first voucher are numbered from 1 by line.
+    const std::string line = std::to_string(journal.size() + 1);
+    journal.push_back(line + "|" + line + "|" + std::to_string(expected.journal.size()) + "|" +
+                      row.debit + "|" + row.credit + "|" + row.line);
+  }
+  ExpectRows(
+      "rdskf01",
+      "sDgyo, sAtno, siZgyo, "
+      "tiIsSysKr, sKrBncd, sKrSncd, sKrHncd, dcKinKrNk, dcKinKrKm, tiZeiKr, tiZKbnKr, tiSKbnKr, "
+      "tiIsSysKs, sKsBncd, sKsSncd, sKsHncd, dcKinKsNk, dcKinKsKm, tiZeiKs, tiZKbnKs, tiSKbnKs, "
+      "sGnNcd, tiBlno, tiKrBl, tiKsBl, tiIsSyoku, tiIsSz",
+      journal);
+  ExpectRows("rdskz01",
+             "sDgyo, sGnNcd, sKrBncd, sKrSncd, sKrSzSncd, dcSzKinKr, "
+             "sKsBncd, sKsSncd, sKsSzSncd, dcSzKinKs",
+             expected.taxLines);
+  ExpectRows("rzan01t", "sBnNcd, sSnNcd, sHjNcd, sGnNcd, dcHsNkKr, dcHsNkKs, dcHsKmKr, dcHsKmKs",
+             expected.balances);
+  ExpectRows("rmsgm02", "sBnNcd, tiSKbn, dcHsNk, dcHsKm", expected.funds);
   const std::string taxAmounts = "dcNewKnNk, dcNewKnZei, dcOldKnNk, dcOldKnZei";
-  EXPECT_EQ(Select("tiZKbn," + taxAmounts, "rmtax11"), expected.tax11);
-  EXPECT_EQ(Select("tiZKbn, tiJKbn," + taxAmounts, "rmtax12"), expected.tax12);
-  EXPECT_EQ(Select("sGnNcd, tiIsProcess, sBnNcd, dcNyuKin", "rzan040"), expected.receipts);
+  ExpectRows("rmtax11", "tiZKbn, " + taxAmounts, expected.tax11);
+  ExpectRows("rmtax12", "tiZKbn, tiJKbn, " + taxAmounts, expected.tax12);
+  ExpectRows("rzan040", "sGnNcd, tiIsProcess, sBnNcd, dcNyuKin", expected.receipts);
 
   // The old image is right in nothing but the serial: what comes off is what was stored.
   const DenImage other = Voucher({{{4110, 9, 1}, {6110, 9, 1}}}, Date("2025 1 6"));

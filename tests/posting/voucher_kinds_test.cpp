@@ -134,12 +134,14 @@ TEST_F(VoucherKindsTest, ThePrivilegedCallerPostsAnAuthorisedVoucherUnderItsOwnS
   voucher.sAkaAtno = "        77";
   request.callerId = kPrivilegedCaller;
   request.destination = Destination::kJournal;
+  work.SetExtraColumns({notes, "xxyy"}, {notes, ""});
   ASSERT_EQ(Write(kChange, voucher, voucher), 0);
   EXPECT_THAT(Select("*", "rdskf0k"), IsEmpty());
   EXPECT_THAT(Select(kLatest, "rdskf01"), Each("202473|8309|Ito"));
   EXPECT_THAT(Select(kAuthorised, "rdskf01"), Each("0|202474|8309|Mori"));
 
-  // Its next voucher keeps its own number, and inherits no values from the one before.
+  // Its next voucher keeps its own number, and takes no values, neither its own nor those of the
+  // one before.
   images = {Wages(), {}};
   images.newVoucher.sDno = "123";
   request.kind = kNew;
@@ -150,14 +152,14 @@ TEST_F(VoucherKindsTest, ThePrivilegedCallerPostsAnAuthorisedVoucherUnderItsOwnS
 
 TEST_F(VoucherKindsTest, TheSecondaryJournalTakesCopiesWithoutJobCodesOrTotals) {
   DenImage voucher = Voucher({{{5210, 500}, {1110, 500}, "0000100100", "  0012", " 00000001"}});
-  voucher.sRcd = "R1";
-  voucher.sRnm = "Monthly";
+  voucher.sRcd = Cp932("R1　");
+  voucher.sRnm = Cp932("月次　");
   voucher.lines[0].sHyuNo = "5";
   request.copyOption = CopyOption::kAlsoSecondary;
   ASSERT_EQ(WriteNew(voucher), 0);
   const std::string columns = "sAtno, sDno, sZevAtno, sRcd, sRnm, sGnNcd, sKnNcd, sLnNcd, sHyuNo";
   EXPECT_THAT(Select(columns, "rdskf01"), ElementsAre("1|1|1|||401|503|601|0000000005"));
-  EXPECT_THAT(Select(columns, "rdskf0j"), ElementsAre("1|1||R1|Monthly|400|500|600|0000000000"));
+  EXPECT_THAT(Select(columns, "rdskf0j"), ElementsAre("1|1||R1|月次|400|500|600|0000000000"));
   EXPECT_EQ(images.newVoucher.sDno.view(), "     1");
   EXPECT_EQ(images.newVoucher.sZevAtno.view(), "         1");
 
@@ -230,13 +232,14 @@ TEST_F(VoucherKindsTest, EachRequestLocksWhatItMayTouchAndInOneOrder) {
   }
 }
 
-TEST_F(VoucherKindsTest, AuthoriseAndPostFromTheJournalsSideMovesTheVoucherToo) {
+TEST_F(VoucherKindsTest, AuthoriseAndPostFromTheJournalsSideMovesTheVoucherWithNewValues) {
   const DenImage voucher = Submit();
   request.destination = Destination::kJournal;
+  work.SetExtraColumns({notes, "ccdd"}, {notes, ""});
   ASSERT_EQ(Write(kAuthoriseAndPost, voucher, voucher), 0) << Recorded();
   EXPECT_THAT(Select("*", "rdskf0k"), IsEmpty());
   EXPECT_THAT(Select("sDno, tiIsProof, sPUserNm, note", "rdskf01"),
-              ElementsAre("1|0|Suzuki|aa", "1|0|Suzuki|bb"));
+              ElementsAre("1|0|Suzuki|cc", "1|0|Suzuki|dd"));
   EXPECT_THAT(Select("*", "rmtax11"), ElementsAre("1|0|4|64|1000|100|0|0"));
 }
 

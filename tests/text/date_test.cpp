@@ -7,16 +7,20 @@ namespace kiv::test {
 namespace {
 
 TEST(Dates, FollowTheCalendar) {
-  for (const char* valid : {"1997 4 1", "19970401", "2000 229", "2024 229", "99981231"}) {
+  for (const char* valid :
+       {"1997 4 1", "19970401", "2000 229", "2024 229", "99981231", "   1 1 1"}) {
     EXPECT_TRUE(IsValidDate(Date(valid))) << valid;
   }
-  for (const char* invalid : {"1900 229", "2023 229", "2024 431", "9999 1 1", "202413 1", ""}) {
+  for (const char* invalid : {"1900 229", "2023 229", "2024 431", "9999 1 1", "202413 1", "",
+                              "   0 1 1", "2024 0 1", "2024 4 0"}) {
     EXPECT_FALSE(IsValidDate(Date(invalid))) << invalid;
   }
   EXPECT_EQ(ShiftDateOneDay(Direction::kForward, Date("20231231")), Date("2024 1 1"));
   EXPECT_EQ(ShiftDateOneDay(Direction::kBackward, Date("2024 3 1")), Date("2024 229"));
   EXPECT_EQ(IsDateOutsideRange(Date("2024 430"), Date("2024 4 1"), Date("2024 430")),
             RangeCheck::kInside);
+  EXPECT_EQ(IsDateOutsideRange(Date("2024 4 1"), Date("2024 431"), Date("2024 410")),
+            RangeCheck::kInvalid);
 }
 
 TEST(Dates, StampsArePaddedWithBlanks) {
@@ -32,8 +36,11 @@ TEST(Periods, StartOnTheFiscalDayOrOnTheFirstAfterAShortMonth) {
     const char *from, *to;
   } cases[] = {
       {"2023 4 1", 0, "2023 4 1", "2023 430"},
+      {"2023 4 1", 5, "2023 9 1", "2023 930"},
+      {"2023 4 1", 6, "202310 1", "20231031"},
       {"2023 4 1", 11, "2024 3 1", "2024 331"},
       {"2023 421", 8, "20231221", "2024 120"},
+      {"2023 4 2", 0, "2023 4 2", "2023 5 1"},
       {"2023 131", 0, "2023 131", "2023 228"},
       {"2023 131", 1, "2023 3 1", "2023 330"},
       {"2023 131", 2, "2023 331", "2023 430"},
@@ -51,7 +58,10 @@ TEST(Periods, StartOnTheFiscalDayOrOnTheFirstAfterAShortMonth) {
     EXPECT_EQ(GetPeriodNumber(Date(c.start), period.to), static_cast<int>(c.index) + 1);
     EXPECT_EQ(GetHalfYearCode(Date(c.start), period.from), c.index < 6 ? 1 : 3);
   }
-  EXPECT_EQ(GetPeriodNumber(Date("2023 4 1"), Date("2024 4 1")), kNoPeriod);
+  for (const char* outside : {"2023 331", "2024 4 1"}) {
+    EXPECT_EQ(GetPeriodNumber(Date("2023 4 1"), Date(outside)), kNoPeriod) << outside;
+    EXPECT_EQ(GetHalfYearCode(Date("2023 4 1"), Date(outside)), kNoPeriod) << outside;
+  }
 }
 
 TEST(Periods, ClosingsAreListedUpToALevel) {
