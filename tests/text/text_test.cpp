@@ -166,5 +166,13 @@ TEST(Numbers, AreReadAndWrittenAlikeOnEveryPlatform) {
   EXPECT_EQ(Format("%s!", std::string(300, 'x').c_str()), std::string(300, 'x') + "!");
 }
 
+// The lengths on either side of the buffer that most texts fit into, 256 bytes with its NUL.
+TEST(Format, WritesATextOfAnyLengthWhole) {
+  for (const std::size_t length : {0, 1, 255, 256, 257}) {
+    const std::string text(length, 'x');
+    EXPECT_EQ(Format("%s", text.c_str()), text) << length;
+  }
+}
+
 }  // namespace
 }  // namespace kiv::test
