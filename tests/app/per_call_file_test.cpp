@@ -29,6 +29,8 @@ TEST_F(PerCallFileTest, AMissingDirectoryIsReportedWithTheProbePath) {
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code, ResultCode::kLimitFile);
   EXPECT_EQ(failure->message, "not created: " + logDir.Path("none") + "\\00000000.000");
+  // Only a name that another process holds is worth trying again.
+  EXPECT_EQ(Desktop().millisecondsSlept, 0);
 }
 
 TEST_F(PerCallFileTest, ADeletedLogIsNotCreatedAgainNorLookedForWithTheSwitchOff) {
