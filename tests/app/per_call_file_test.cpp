@@ -33,6 +33,16 @@ TEST_F(PerCallFileTest, AMissingDirectoryIsReportedWithTheProbePath) {
   EXPECT_EQ(Desktop().millisecondsSlept, 0);
 }
 
+// Another process may be creating or deleting the name, so a refusal is tried again for a moment.
+TEST_F(PerCallFileTest, ARefusedNameIsTriedTwentyTimesFiveMillisecondsApart) {
+  const TempDir dir;
+  std::filesystem::create_directory(dir.Path("00000000.000"));
+  const std::optional<ReserveFailure> failure = PerCallFile().Reserve(kKind, dir.Path());
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->message, "not created: " + dir.Path() + "\\00000000.000");
+  EXPECT_EQ(Desktop().millisecondsSlept, 20 * 5);
+}
+
 TEST_F(PerCallFileTest, ADeletedLogIsNotCreatedAgainNorLookedForWithTheSwitchOff) {
   std::filesystem::remove(logDir.Path("LOG.0"));
   app.logSwitch = false;
