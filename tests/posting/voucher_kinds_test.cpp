@@ -85,6 +85,8 @@ TEST_F(VoucherKindsTest, OnlyACompanyWithHistoryKeepsCopiesAndLinksReversals) {
               ElementsAre("3|2|0000000001|", "4|3||", "5|0||1"));
   EXPECT_THAT(company.Query("SELECT * FROM rlog01d; SELECT * FROM rlog01z"), IsEmpty());
   EXPECT_THAT(Select("sNdate", "rdskf01 WHERE sAtno + 0 = 5"), ElementsAre(""));
+  // A reversal is a new voucher, entered now.
+  EXPECT_THAT(Select(kEntry, "rdskf01 WHERE sAtno + 0 < 5"), Each("202475|957|Suzuki"));
 }
 
 TEST_F(VoucherKindsTest, AnAuthorisationLocksAVoucherUntilItIsWithdrawn) {
