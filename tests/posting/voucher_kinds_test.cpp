@@ -96,6 +96,8 @@ TEST_F(VoucherKindsTest, AnAuthorisationLocksAVoucherUntilItIsWithdrawn) {
   EXPECT_THAT(Select("*", "rinfsf0"), ElementsAre("0|2|0|0"));
 
   ASSERT_EQ(Write(kAuthorise, voucher), 0);
+  // The caller learns the tax serial of the voucher it authorised.
+  EXPECT_EQ(images.newVoucher.sZevAtno.view(), "         1");
   EXPECT_THAT(Select(kAuthorised, "rdskf0k"),
               ElementsAre("1|202475|957|Suzuki", "1|202475|957|Suzuki"));
   EXPECT_EQ(Write(kAuthorise, voucher), -22);
