@@ -94,6 +94,7 @@ TEST_F(ErrorBoxTest, TheActiveWindowDecidesOwnerAndModality) {
 }
 
 TEST_F(ErrorBoxTest, TheFirstDatabaseFailureWinsAndIsShownOnce) {
+  Connect();
   CDbErrorInfo record;
   EXPECT_EQ(DbErrorFromDBException({odbc::Error::kNoRowAffected, ""}, &record), DbStatus::kOk);
   EXPECT_EQ(DbErrorFromDBException({-2, "first", "state"}, &record), DbStatus::kNotConnected);
@@ -104,6 +105,14 @@ TEST_F(ErrorBoxTest, TheFirstDatabaseFailureWinsAndIsShownOnce) {
   ASSERT_EQ(Desktop().boxes.size(), 1U);
   EXPECT_EQ(Desktop().boxes[0].text,
             "first\r\n\r\nstate\r\n\r\nメモリ不足のため処理を実行できません｡");
+  // While the box waits for the user, the company's database holds no locks.
+  EXPECT_FALSE(app.mainConnection.IsOpen());
+
+  CDbErrorInfo onlyMemory;
+  DbErrorFromMemoryException(&onlyMemory);
+  onlyMemory.Show();
+  ASSERT_EQ(Desktop().boxes.size(), 2U);
+  EXPECT_EQ(Desktop().boxes[1].text, "メモリ不足のため処理を実行できません｡");
 }
 
 }  // namespace

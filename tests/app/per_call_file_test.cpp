@@ -29,6 +29,18 @@ TEST_F(PerCallFileTest, AMissingDirectoryIsReportedWithTheProbePath) {
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code, ResultCode::kLimitFile);
   EXPECT_EQ(failure->message, "not created: " + logDir.Path("none") + "\\00000000.000");
+  // Only a name that another process holds is worth trying again.
+  EXPECT_EQ(Desktop().millisecondsSlept, 0);
+}
+
+// Another process may be creating or deleting the name, so a refusal is tried again for a moment.
+TEST_F(PerCallFileTest, ARefusedNameIsTriedTwentyTimesFiveMillisecondsApart) {
+  const TempDir dir;
+  std::filesystem::create_directory(dir.Path("00000000.000"));
+  const std::optional<ReserveFailure> failure = PerCallFile().Reserve(kKind, dir.Path());
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->message, "not created: " + dir.Path() + "\\00000000.000");
+  EXPECT_EQ(Desktop().millisecondsSlept, 20 * 5);
 }
 
 TEST_F(PerCallFileTest, ADeletedLogIsNotCreatedAgainNorLookedForWithTheSwitchOff) {

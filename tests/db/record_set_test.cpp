@@ -74,7 +74,8 @@ TEST_F(RecordSetTest, MisuseAndFailuresAnswerWithAStatus) {
 
 TEST_F(RecordSetTest, WritesChangeOnlyTheCurrentRowAndOnlyWhatDiffers) {
   LoosenWorkTypes(
-      "('1', NULL, 'a name that is too long  '), ('1', 'x', 'other'), ('2', NULL, NULL)");
+      "('1', NULL, 'a name that is too long  '), ('1', 'x', 'other'), ('2', NULL, NULL),"
+      "('3', 'y', 'last')");
   ASSERT_EQ(workTypes.OpenAll(&dbError), kOk);
   Mkos10Record record = workTypes.GetRecordStruct();
   for (const char* code : {"8", "9", "9"}) {
@@ -86,6 +87,9 @@ TEST_F(RecordSetTest, WritesChangeOnlyTheCurrentRowAndOnlyWhatDiffers) {
   workTypes.MoveNextRow(&dbError);
   ASSERT_EQ(workTypes.DeleteRow(&dbError), kOk);
   EXPECT_EQ(workTypes.DeleteRow(&dbError), kFailed);
+  // The row after a deleted one is current again.
+  ASSERT_EQ(workTypes.MoveNextRow(&dbError), kOk);
+  ASSERT_EQ(workTypes.DeleteRow(&dbError), kOk);
   EXPECT_THAT(company.Query("SELECT * FROM rmkos10"),
               ElementsAre("9|NULL|a name that is too long  ", "1|x|other"));
 }

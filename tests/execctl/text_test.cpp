@@ -28,6 +28,8 @@ TEST(TextExportsTest, CutStringNeverLeavesHalfACharacter) {
       {"abc", -1, "abc"},
       {"a\x81 bcd", 4, "a"},
       {"a\xFDxyz", 3, "a"},
+      {"a\x80xyz", 3, "a"},
+      {Cp932("ab黑c"), 4, Cp932("ab黑")},
       {"a\x81", 2, "a\x81"},
       {"abc", 1, "a"},
   };

@@ -170,6 +170,9 @@ TEST_F(FailureTest, AnImageNeedsADateAndFromOneTo250Lines) {
   images.newVoucher.lines.pop_back();
   ASSERT_EQ(WriteImages(), 0);
   EXPECT_EQ(company.One("SELECT count(*), max(tiBlno), max(sDgyo) FROM rdskf01"), "250|250|250");
+  // And a stored voucher of as many lines comes off again.
+  ASSERT_EQ(Write(kDelete, {}, Stored(images.newVoucher, 1)), 0) << Recorded();
+  EXPECT_THAT(company.Query("SELECT * FROM rdskf01"), IsEmpty());
 }
 
 TEST_F(FailureTest, ARequestThatMakesNoSenseIsRefused) {

@@ -71,5 +71,31 @@ TEST(LineGroups, CloseOnlyWhereTheRunningTotalsBalance) {
   }
 }
 
+// The file gives a line text of a single byte as readily as a longer one.
+TEST(LineGroups, ALineIsInUseWhileAnyOfItsFieldsHoldsEvenOneByte) {
+  using Fill = void (*)(DenImageLine&);
+  const struct {
+    const char* field;
+    Fill fill;
+  } cases[] = {
+      {"debit account", [](DenImageLine& line) { line.sides.debit.sKmUcd = "1"; }},
+      {"credit account", [](DenImageLine& line) { line.sides.credit.sKmUcd = "1"; }},
+      {"job site", [](DenImageLine& line) { line.sGnUcd1 = "1"; }},
+      {"work type", [](DenImageLine& line) { line.sKnUcd = "1"; }},
+      {"vendor", [](DenImageLine& line) { line.sLnUcd = "1"; }},
+      {"text", [](DenImageLine& line) { line.sTk = "A"; }},
+      {"tag", [](DenImageLine& line) { line.tiIsFsn = 1; }},
+  };
+  DenImage image;
+  image.lines.resize(3);
+  image.lines[0].sides.debit.sKmUcd = "  1110";
+  EXPECT_EQ(CountUsedLines(image), 1U);
+  for (const auto& [field, fill] : cases) {
+    DenImage filled = image;
+    fill(filled.lines[2]);
+    EXPECT_EQ(CountUsedLines(filled), 3U) << field;
+  }
+}
+
 }  // namespace
 }  // namespace kiv::test

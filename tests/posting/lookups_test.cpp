@@ -29,6 +29,12 @@ TEST_F(LookupTest, ARowIsReadOnceUnderAnyFormOfItsCodes) {
   EXPECT_EQ(Utf8(department.sBnNm.view()), "土木部");
   EXPECT_EQ(site.sGnNcd.view(), "         403");
   EXPECT_EQ(vendor.sLnNcd.view(), "       604");
+
+  Mkos10Record workType;
+  EXPECT_EQ(work.FindWorkType(kInternal, "       503", workType, kSite), 0);
+  EXPECT_EQ(work.FindVendor(kInternal, "       602", vendor = {}, kSite), 0);
+  EXPECT_EQ(workType.sKnUcd.view(), "  0012");
+  EXPECT_EQ(vendor.sLnUcd.view(), " 00000012");
 }
 
 TEST_F(LookupTest, ASubAccountBelongsToItsAccount) {

@@ -1,4 +1,5 @@
 #include "CMN_FILE/posting/den_no_cache.h"
+#include "CMN_FILE/posting/info_records.h"
 #include "tests/posting/posting_test.h"
 
 namespace kiv::test {
@@ -23,6 +24,7 @@ TEST_F(NumberingTest, TheSettingsChooseTheNumberAndTheCounter) {
       {0, 0, 0, 0, "000041", "   500", {"0|0|4|64|   500"}},
       {0, 0, 0, 0, "000600", "   500", {}},
       {0, 0, 0, 0, "000041", "     1", {}, "-5"},
+      {0, 0, 0, 0, "000500", "   500", {}},
       {1, 2, 0, 0, "    41", "   500", {}},
   };
   DenImage voucher = Wages();
@@ -54,6 +56,23 @@ TEST_F(NumberingTest, ZeroPaddedSerialsDoNotRepeat) {
               ElementsAre("101|102|42", "103|104|0000000007", "105|106|0000000050", "107|108|51"));
   EXPECT_EQ(company.One("SELECT sAtno, sAtnoK, sZevAtno FROM rinfsf0, rinfsf4"),
             "       108|0000000007|        51");
+}
+
+// A change keeps its voucher's tax serial, which may be the highest one.
+TEST(InfoRecords, AStoredSerialKeepsItsPaddingUntilALineGoesPastIt) {
+  const struct {
+    const char* used;
+    const char* stored;
+  } cases[] = {{"40", "0000000041"}, {"41", "0000000041"}, {"42", "        42"}};
+  for (const auto& [used, stored] : cases) {
+    WriteSettings settings;
+    settings.infsf0.sAtno = settings.infsf4.sZevAtno = "0000000041";
+    WorkLines lines(1);
+    lines[0].row.sAtno = lines[0].row.sZevAtno = used;
+    ComputeInfoUpdates(Destination::kJournal, lines, settings);
+    EXPECT_EQ(settings.infsf0.sAtno.view(), stored) << used;
+    EXPECT_EQ(settings.infsf4.sZevAtno.view(), stored) << used;
+  }
 }
 
 TEST_F(NumberingTest, TheClosingClassFollowsThePeriod) {

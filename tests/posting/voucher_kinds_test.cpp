@@ -85,6 +85,8 @@ TEST_F(VoucherKindsTest, OnlyACompanyWithHistoryKeepsCopiesAndLinksReversals) {
               ElementsAre("3|2|0000000001|", "4|3||", "5|0||1"));
   EXPECT_THAT(company.Query("SELECT * FROM rlog01d; SELECT * FROM rlog01z"), IsEmpty());
   EXPECT_THAT(Select("sNdate", "rdskf01 WHERE sAtno + 0 = 5"), ElementsAre(""));
+  // A reversal is a new voucher, entered now.
+  EXPECT_THAT(Select(kEntry, "rdskf01 WHERE sAtno + 0 < 5"), Each("202475|957|Suzuki"));
 }
 
 TEST_F(VoucherKindsTest, AnAuthorisationLocksAVoucherUntilItIsWithdrawn) {
@@ -94,6 +96,8 @@ TEST_F(VoucherKindsTest, AnAuthorisationLocksAVoucherUntilItIsWithdrawn) {
   EXPECT_THAT(Select("*", "rinfsf0"), ElementsAre("0|2|0|0"));
 
   ASSERT_EQ(Write(kAuthorise, voucher), 0);
+  // The caller learns the tax serial of the voucher it authorised.
+  EXPECT_EQ(images.newVoucher.sZevAtno.view(), "         1");
   EXPECT_THAT(Select(kAuthorised, "rdskf0k"),
               ElementsAre("1|202475|957|Suzuki", "1|202475|957|Suzuki"));
   EXPECT_EQ(Write(kAuthorise, voucher), -22);

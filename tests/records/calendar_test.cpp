@@ -21,8 +21,8 @@ TEST(CompanyCalendar, DatesMakeARoundTripThroughTheirTwoPlaceYear) {
     const char *date, *year, *code;
   } cases[] = {
       {false, "2080 1 1", "80", ""}, {false, "19811231", "81", ""}, {false, "2000 229", "00", ""},
-      {true, "19261225", " 1", "S"}, {true, "1989 1 7", "64", "S"}, {true, "2019 430", "31", "H"},
-      {true, "2019 5 1", " 1", "R"}, {true, "21171231", "99", "R"},
+      {true, "19261225", " 1", "S"}, {true, "1989 1 7", "64", "S"}, {true, "1989 1 8", " 1", "H"},
+      {true, "2019 430", "31", "H"}, {true, "2019 5 1", " 1", "R"}, {true, "21171231", "99", "R"},
   };
   for (const auto& c : cases) {
     const EraDate era = ToEraDate(Date(c.date), Header(c.eraYears)).value();

@@ -94,6 +94,15 @@ TEST_F(MasterReadersTest, CountersCountOrReportWhyNot) {
                            "SELECT COUNT(*) FROM [dbo].[rmhjm01] (NOLOCK) WHERE sSnNcd = "
                            "''' OR ''''='''"));
 
+  // One sub-account or department besides the common one already gives a choice.
+  company.Execute(
+      "DELETE FROM rmhjm01 WHERE sHjNcd = '       205';"
+      "DELETE FROM rmbnm01 WHERE sBnNcd > '       301'");
+  EXPECT_EQ(IsHjm01Multiple("       113", context), true);
+  EXPECT_EQ(IsBnm01Multiple(context), true);
+  company.Execute("DELETE FROM rmbnm01 WHERE sBnNcd = '       301'");
+  EXPECT_EQ(IsBnm01Multiple(context), false);
+
   EXPECT_FALSE(CountGys10Rows(count, "nonsense", context));
   EXPECT_EQ(count, 0);
   EXPECT_EQ(dbError.status, kFailed);

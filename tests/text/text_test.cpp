@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CMN_FILE/db/sql_text.h"
+#include "CMN_FILE/text/cp932.h"
 #include "CMN_FILE/text/fixed_text.h"
 #include "CMN_FILE/text/format.h"
 #include "CMN_FILE/text/numbers.h"
@@ -44,6 +45,25 @@ TEST(TrailBytes, AreNeverTakenForCharacters) {
   EXPECT_TRUE(FixTrailingBackslash(path, Backslash::kRemove));
   EXPECT_FALSE(FixTrailingBackslash(path, Backslash::kRemove));
   EXPECT_EQ(Utf8(path), "C:\\表");
+}
+
+TEST(CodePage932, SortsTheBytesAtEitherEdgeOfEachRange) {
+  const struct {
+    unsigned char byte;
+    bool lead, trail, validAlone;
+  } cases[] = {
+      {0x3F, false, false, true},  {0x40, false, true, true},  {0x7E, false, true, true},
+      {0x7F, false, false, true},  {0x80, false, true, false}, {0x81, true, true, false},
+      {0x9F, true, true, false},   {0xA0, false, true, false}, {0xA1, false, true, true},
+      {0xDF, false, true, true},   {0xE0, true, true, false},  {0xFC, true, true, false},
+      {0xFD, false, false, false},
+  };
+  for (const auto& c : cases) {
+    const std::string alone(1, static_cast<char>(c.byte));
+    EXPECT_EQ(IsLeadByte(alone[0]), c.lead) << int(c.byte);
+    EXPECT_EQ(IsTrailByte(alone[0]), c.trail) << int(c.byte);
+    EXPECT_EQ(IsValidCharAt(alone, 0), c.validAlone) << int(c.byte);
+  }
 }
 
 TEST(SqlText, NoBytesEndOrExtendALiteralOrAName) {
@@ -144,6 +164,14 @@ TEST(Numbers, AreReadAndWrittenAlikeOnEveryPlatform) {
   EXPECT_EQ(ParseDouble(" +.50"), 0.5);
   EXPECT_EQ(ParseDouble("nan"), 0);
   EXPECT_EQ(Format("%s!", std::string(300, 'x').c_str()), std::string(300, 'x') + "!");
+}
+
+// The lengths on either side of the buffer that most texts fit into, 256 bytes with its NUL.
+TEST(Format, WritesATextOfAnyLengthWhole) {
+  for (const std::size_t length : {0, 1, 255, 256, 257}) {
+    const std::string text(length, 'x');
+    EXPECT_EQ(Format("%s", text.c_str()), text) << length;
+  }
 }
 
 }  // namespace
