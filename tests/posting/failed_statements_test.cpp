@@ -21,9 +21,8 @@ struct FailedStatement {
 class FailedStatementTest : public PostingTest {
  protected:
   DenImage Sale() {
-    return Voucher(
-        {{{1120, 600, 0, 10, 1}, {4110, 1100, 100, 20}, "0000100100", "  0012", " 00000001"},
-         {{1210, 500}, {}, "0000100100"}});
+    return Voucher({{{1120, 600, 0, 10, 1}, {4110, 1100, 100, 20}, kSite401, "  0012", " 00000001"},
+                    {{1210, 500}, {}, kSite401}});
   }
 
   /// Sends the request once to see its statements, on a company where `setUp` has run; then fails

@@ -29,9 +29,8 @@ class FailureTest : public PostingTest {
   }
 
   DenImage Sale() {
-    return Voucher(
-        {{{1120, 600, 0, 10, 1}, {4110, 1100, 100, 20}, "0000100100", "  0012", " 00000001"},
-         {{1210, 500}, {}, "0000100100"}});
+    return Voucher({{{1120, 600, 0, 10, 1}, {4110, 1100, 100, 20}, kSite401, "  0012", " 00000001"},
+                    {{1210, 500}, {}, kSite401}});
   }
 
   /// Fails each statement of the request in turn, and returns how many failures stopped it.

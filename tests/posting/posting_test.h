@@ -8,6 +8,9 @@
 
 namespace kiv::test {
 
+/// The internal code of the sample's job site 401.
+inline constexpr char kSite401[] = "0000100100";
+
 /// A side by its user codes, with its account's tax class. Account 0 is no side.
 struct Leg {
   int account = 0;

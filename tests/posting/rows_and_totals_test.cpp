@@ -14,7 +14,6 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
 
-constexpr char kSite401[] = "0000100100";
 constexpr char kSite403[] = "0000123405";
 
 using RowsTest = PostingTest;

@@ -3,8 +3,6 @@
 namespace kiv::test {
 namespace {
 
-constexpr char kSite401[] = "0000100100";
-
 using SmallAmountsTest = PostingTest;
 
 // The least tax there is, received on a job site, as on an invoice of 11 yen at 10 per cent.

@@ -155,7 +155,7 @@ TEST_F(VoucherKindsTest, ThePrivilegedCallerPostsAnAuthorisedVoucherUnderItsOwnS
 }
 
 TEST_F(VoucherKindsTest, TheSecondaryJournalTakesCopiesWithoutJobCodesOrTotals) {
-  DenImage voucher = Voucher({{{5210, 500}, {1110, 500}, "0000100100", "  0012", " 00000001"}});
+  DenImage voucher = Voucher({{{5210, 500}, {1110, 500}, kSite401, "  0012", " 00000001"}});
   voucher.sRcd = Cp932("R1　");
   voucher.sRnm = Cp932("月次　");
   voucher.lines[0].sHyuNo = "5";
