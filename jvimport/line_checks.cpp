@@ -10,7 +10,13 @@
 namespace kiv::jvimport {
 namespace {
 
-constexpr CallSite kLookUpSite{kImportSource, 0};
+// Each master's look-up has a place of its own; the cache adds the table and the read.
+constexpr CallSite kAccountSite{kImportSource, 4190};
+constexpr CallSite kDepartmentSite{kImportSource, 4230};
+constexpr CallSite kSubAccountSite{kImportSource, 4250};
+constexpr CallSite kSiteSite{kImportSource, 4310};
+constexpr CallSite kWorkTypeSite{kImportSource, 4350};
+constexpr CallSite kVendorSite{kImportSource, 4390};
 constexpr ErrorSite kSubAccountCountSite{kImportSource, 4206, "RMHJM01", Operation::kCount};
 constexpr Rejection kDatabaseFailure{LineError::kDatabaseFailure};
 
@@ -120,7 +126,7 @@ Verdict LineCheck::CheckSubAccount(Side side) {
   const Field field = kSideFields[side].subAccount;
   entry.sHjUcd = SixPlaceCode(fields_.Number(field));
   return Found(work_.FindSubAccount(CodeKind::kUser, entry.sHjUcd.view(),
-                                    entry.account.sSnNcd.view(), entry.subAccount, kLookUpSite),
+                                    entry.account.sSnNcd.view(), entry.subAccount, kSubAccountSite),
                field);
 }
 
@@ -144,7 +150,7 @@ Verdict LineCheck::CheckSite() {
   if (code->IsNone()) return {};
   line_.sGnUcd1 = code->number;
   line_.sGnUcd2 = code->branch;
-  return Found(work_.FindSite(CodeKind::kUser, code->number, code->branch, line_.site, kLookUpSite),
+  return Found(work_.FindSite(CodeKind::kUser, code->number, code->branch, line_.site, kSiteSite),
                Field::kSite);
 }
 
@@ -156,7 +162,7 @@ Verdict LineCheck::CheckWorkType() {
   }
   line_.sKnUcd = JustifyRight(PaddedCode(text, kWorkTypePlaces), line_.sKnUcd.kWidth);
   return Found(
-      work_.FindWorkType(CodeKind::kUser, line_.sKnUcd.view(), line_.workType, kLookUpSite),
+      work_.FindWorkType(CodeKind::kUser, line_.sKnUcd.view(), line_.workType, kWorkTypeSite),
       Field::kWorkType);
 }
 
@@ -166,7 +172,7 @@ Verdict LineCheck::CheckVendor() {
     return {};
   }
   line_.sLnUcd = JustifyRight(PaddedCode(text, kVendorPlaces), line_.sLnUcd.kWidth);
-  return Found(work_.FindVendor(CodeKind::kUser, line_.sLnUcd.view(), line_.vendor, kLookUpSite),
+  return Found(work_.FindVendor(CodeKind::kUser, line_.sLnUcd.view(), line_.vendor, kVendorSite),
                Field::kVendor);
 }
 
@@ -180,9 +186,9 @@ Verdict LineCheck::LookupAccount(Side side) {
   DenImageSide& entry = line_.sides[side];
   const Field field = kSideFields[side].account;
   entry.sKmUcd = SixPlaceCode(fields_.Number(field));
-  if (Verdict verdict =
-          Found(work_.FindAccount(CodeKind::kUser, entry.sKmUcd.view(), entry.account, kLookUpSite),
-                field)) {
+  if (Verdict verdict = Found(
+          work_.FindAccount(CodeKind::kUser, entry.sKmUcd.view(), entry.account, kAccountSite),
+          field)) {
     return verdict;
   }
   if (entry.account.tiIsTrk == 0) return Rejection{LineError::kNotRegistered, field};
@@ -211,7 +217,7 @@ Verdict LineCheck::LookupSubAccountFlag(Side side) {
 Verdict LineCheck::LookupDepartment(int number, FixedText<6>& code, Mbnm01Record& record,
                                     Field field) {
   code = SixPlaceCode(number);
-  return Found(work_.FindDepartment(CodeKind::kUser, code.view(), record, kLookUpSite), field);
+  return Found(work_.FindDepartment(CodeKind::kUser, code.view(), record, kDepartmentSite), field);
 }
 
 // An account's default is not the file's fault if it is missing: that fails later, as a database

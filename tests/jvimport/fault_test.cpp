@@ -127,5 +127,39 @@ TEST_F(ImportTest, AFailedCountOfSubAccountsStopsTheImportAndNamesItsStep) {
   EXPECT_EQ(RowCount(company), 0);
 }
 
+// Each master's look-up has a place of its own in the box. A damaged column fails the look-up
+// but not the count of rows that the set-up makes.
+TEST(Faults, AFailedLookUpStopsTheImportAndNamesItsMasterAndPlace) {
+  const std::string file = Line({{kDrAccount, "5110"},
+                                 {kDrSubAccount, "1"},
+                                 {kSite, "1001-0"},
+                                 {kWorkType, "1"},
+                                 {kVendor, "1"}});
+  const struct {
+    const char* damage;
+    std::string dataName, line;
+  } cases[] = {
+      {"DROP TABLE rmskm01", "RMSKM01", "4190"},
+      {"ALTER TABLE rmbnm01 RENAME COLUMN sBnNm TO x", "RMBNM01", "4230"},
+      {"ALTER TABLE rmhjm01 RENAME COLUMN sHjNm TO x", "RMHJM01", "4250"},
+      {"ALTER TABLE rmgnb10 RENAME COLUMN sGnNm TO x", "RMGNB10", "4310"},
+      {"ALTER TABLE rmkos10 RENAME COLUMN sKnNm TO x", "RMKOS10", "4350"},
+      {"ALTER TABLE rmgys10 RENAME COLUMN sLnNm TO x", "RMGYS10", "4390"},
+  };
+  for (const auto& c : cases) {
+    Importer importer;
+    importer.company.Execute(c.damage);
+    EXPECT_EQ(importer.Import(file), JVIMPORT_FAILED) << c.damage;
+    EXPECT_EQ(importer.Counts(), "0/0") << c.damage;
+    EXPECT_THAT(importer.ErrorLog(),
+                HasSubstr("エラー番号\t： 100\r\r\nファイル名\t\t： jvimport\\DENWRTHY\r\r\n"
+                          "行番号\t\t： " +
+                          c.line + "\r\r\nデータ名\t\t： " + c.dataName +
+                          "\r\r\nオペレーション\t： 5\r\r\n"))
+        << c.damage;
+    EXPECT_EQ(RowCount(importer.company), 0) << c.damage;
+  }
+}
+
 }  // namespace
 }  // namespace kiv::test
