@@ -106,8 +106,13 @@ TEST(Import, TheNumbersOfTheCallerOrTheFileRaiseTheCounterThatLaterImportsFollow
        "40,30,41"},
       {{JVIMPORT_NUMBER_STARTING, "999999"}, Line() + Line(), "999999,1,2"},
       {{JVIMPORT_NUMBER_NEXT, ""}, Line() + Line(), "1,2,1", "tiIsDnBn = 2"},
-      // A number below 0 is taken as 1.
+      // A number below 0 is taken as 1, but the caller's counts on from where it stood.
       {{JVIMPORT_NUMBER_FROM_FILE, ""}, Line({{kNumber, "-5"}}), "1,2"},
+      {{JVIMPORT_NUMBER_STARTING, "-3"}, Line() + Line() + Line() + Line(), "1,1,1,0,2"},
+      // Blanks and a sign before the digits are read; a number without digits is 0.
+      {{JVIMPORT_NUMBER_FROM_FILE, ""},
+       Line({{kNumber, "abc"}}) + Line({{kNumber, " +5"}}),
+       "0,5,6"},
   };
   for (const auto& c : cases) {
     Importer importer;

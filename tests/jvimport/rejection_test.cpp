@@ -16,6 +16,7 @@ TEST_F(ImportTest, EachFaultRejectsItsVoucherWithItsMessage) {
       {Line({{kRegistration, "7"}}), InLine1("登録区分が存在しません。")},
       {Line({{kDrAccount, "6990"}}), InLine1("借方総勘定科目コードが未登録です。")},
       {Line({{kCrDepartment, "11"}}), InLine1("貸方部門コードが未登録です。")},
+      {Line({{kCrDepartment, "-10"}}), InLine1("貸方部門コードが未登録です。")},
       {Line({{kFixedDepartment, "1"}, {kCrDepartment, "11"}}), InLine1("部門固定が未登録です。")},
       {Line({{kCrAccount, "1120"}, {kCrSubAccount, "4"}}),
        InLine1("貸方補助科目コードが未登録です。")},
