@@ -105,5 +105,36 @@ TEST_F(ExtraColumnsTest, NoValueLeavesItsFieldOrItsRange) {
   EXPECT_EQ(set.UpdateRow(&dbError), kFailed);
 }
 
+// A number or bit is read however little of it is one, and only an integer out of range is refused.
+TEST_F(ExtraColumnsTest, ANumberIsReadUpToItsFirstByteThatIsNone) {
+  const struct {
+    int dataType;
+    std::string field, stored;
+  } cases[] = {
+      {0, "abc", "0"},
+      {1, "1.5", "1"},
+      {2, "12x", "12"},
+      {0, Cp932(" 1　2"), "12"},
+      {0, "1,000", "1"},
+      {4, "1e3x", "1000.0"},
+      {3, "0.1", "0.100000001490116"},
+      {13, "0.5", "0"},
+      {13, "-2", "1"},
+  };
+  std::vector<ExtraColumn> columns;
+  std::string values;
+  for (const auto& c : cases) {
+    columns.push_back({"c" + std::to_string(columns.size()), c.dataType, c.field.size()});
+    const char* type = c.dataType == 3 || c.dataType == 4 ? "REAL" : "INTEGER";
+    company.Execute("ALTER TABLE rmkos10 ADD " + columns.back().name + " " + type);
+    values += c.field;
+  }
+  ASSERT_EQ(set.DefineColumns(columns), kOk);
+  Insert(values);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    EXPECT_EQ(Stored(columns[i].name), cases[i].stored) << cases[i].field;
+  }
+}
+
 }  // namespace
 }  // namespace kiv::test
