@@ -153,6 +153,31 @@ TEST_F(ImportTest, TheFirstDepartmentOfAFixedVoucherHoldsForEverySide) {
               ElementsAre("302|302|1", "302|302|1", "302|302|1", "301|300|0"));
 }
 
+// Its codes are neither checked nor kept: the row takes its sides from the line before it, and
+// keeps only its text and tag.
+TEST_F(ImportTest, ALineWithoutAmountsTakesTheSidesOfItsNeighbour) {
+  ASSERT_EQ(Import(Line({{kDrAccount, "5310"},
+                         {kCrAccount, "1120"},
+                         {kCrSubAccount, "2"},
+                         {kSite, "1001-0"}}) +
+                   NextLine({{kDrDepartment, "99"},
+                             {kDrAccount, "9999"},
+                             {kDrAmount, "千円"},
+                             {kDrClass, "77"},
+                             {kCrAccount, "2110"},
+                             {kCrAmount, "0"},
+                             {kSite, "1234-5"},
+                             {kVendor, "99"},
+                             {kTag, "1"},
+                             {kText, "memo"}})),
+            JVIMPORT_OK);
+  EXPECT_EQ(Counts(), "2/0");
+  EXPECT_THAT(Journal("sKrSncd + 0, sKrBncd + 0, tiZKbnKr, sKsSncd + 0, sKsHncd + 0, dcKinKrKm, "
+                      "dcKinKsKm, sGnNcd + 0, sLnNcd + 0, tiIsFsn, trim(sTk)"),
+              ElementsAre("115|300|1|102|202|1000|1000|401|600|0|text",
+                          "115|300|1|102|202|0|0|400|600|1|memo"));
+}
+
 TEST_F(ImportTest, AdditionalColumnsReachTheirOwnRows) {
   for (const std::string table : {"rdskf01", "rlog01d"}) {
     company.Execute("ALTER TABLE " + table + " ADD 備考 TEXT; ALTER TABLE " + table + " ADD n INT");
