@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 #include "cp932.h"
 #include "error.h"
@@ -27,9 +29,18 @@ std::string RequiredVariable(const char* name) {
 }
 
 /// DEVDB_FAIL_CONNECT counts down the connections that may still open; the one that finds 1 fails.
+/// A value that is not a whole number from 1 fails every connection, so that a test that sets it
+/// wrongly fails instead of running without the failure that it meant.
 void CountDownConnections() {
-  const long left = std::strtol(Variable("DEVDB_FAIL_CONNECT").c_str(), nullptr, 10);
-  if (left <= 0) return;
+  const char* const text = std::getenv("DEVDB_FAIL_CONNECT");
+  if (text == nullptr) return;
+  const std::string_view value = text;
+  long left = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), left);
+  if (error != std::errc() || end != value.data() + value.size() || left < 1) {
+    throw Error{"08001", 0,
+                "DEVDB_FAIL_CONNECT is '" + std::string(value) + "', not a whole number from 1."};
+  }
   if (left == 1) {
     unsetenv("DEVDB_FAIL_CONNECT");
     throw Error{"08001", 53, "Failure injected by DEVDB_FAIL_CONNECT."};

@@ -35,6 +35,7 @@ void DevdbTest::SetUp() {
   setenv("DEVDB_PASSWORD", "secret", 1);
   unsetenv("DEVDB_TRACE");
   unsetenv("DEVDB_FAIL_AT");
+  unsetenv("DEVDB_FAIL_CONNECT");
 }
 
 void DevdbTest::TearDown() { std::filesystem::remove_all(dir_); }

@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "client.h"
 
@@ -69,6 +71,43 @@ TEST_F(ConnectionTest, FailsTheChosenStatementOnly) {
   EXPECT_EQ(client.Run(" SET CONCAT_NULL_YIELDS_NULL OFF "), "");
   EXPECT_EQ(client.Run(kWrite), "!HY000");
   EXPECT_EQ(client.Run(kRead), " ");
+}
+
+constexpr const char* kConnect =
+    "DSN=KIV NETQ DATASOURCE;UID=KIV_ADMINISTRATOR;PWD=secret;DATABASE=zqldt0001";
+constexpr const char* kConnected =
+    "DSN=KIV NETQ DATASOURCE;UID=KIV_ADMINISTRATOR;DATABASE=zqldt0001";
+
+// Neither a connection opened before the variable is set nor a statement counts, and the failure
+// removes the variable, so the connection after it opens.
+TEST_F(ConnectionTest, FailsTheNthConnectionFromWhenTheVariableIsSet) {
+  Client earlier("zqldt0001");
+  setenv("DEVDB_FAIL_CONNECT", "3", 1);
+  std::vector<std::string> outcomes;
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_EQ(earlier.Run(kRead), " ");
+    Client client;
+    outcomes.push_back(client.Connect(kConnect));
+    if (n == 3) {
+      EXPECT_EQ(client.message(), "[devdb]Failure injected by DEVDB_FAIL_CONNECT.");
+    }
+  }
+  EXPECT_EQ(outcomes, (std::vector<std::string>{kConnected, kConnected, "!08001", kConnected}));
+  EXPECT_EQ(std::getenv("DEVDB_FAIL_CONNECT"), nullptr);
+}
+
+// Such a value fails every connection, and stays, so that a test that sets it wrongly cannot pass
+// without the failure that it meant to cause.
+TEST_F(ConnectionTest, RefusesAFailConnectValueThatIsNotACountFromOne) {
+  for (const char* value : {"0", "-1", "+2", " 2", "2x", "x", ""}) {
+    setenv("DEVDB_FAIL_CONNECT", value, 1);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+      Client client;
+      EXPECT_EQ(client.Connect(kConnect), "!08001") << "'" << value << "'";
+      EXPECT_EQ(client.message(), "[devdb]DEVDB_FAIL_CONNECT is '" + std::string(value) +
+                                      "', not a whole number from 1.");
+    }
+  }
 }
 
 TEST_F(ConnectionTest, AFailedCommitLeavesTheTransactionOpen) {
