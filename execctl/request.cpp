@@ -23,17 +23,27 @@ std::optional<Edition> EditionOf(std::string_view database) {
   return std::nullopt;
 }
 
-bool ReadItemLabels(ItemLabels& labels, const ReadContext& context) {
-  const auto read = [&](ItemLabel label) {
-    NininmRecord record;
-    const DbStatus status = GetNininmRecord(label, record, context);
-    labels[label] = TrimRight(record.sNiniNm.view());
-    return status == DbStatus::kOk;
-  };
-  if (!read(ItemLabel::kSite)) return false;
-  // No function that can be started here is named after the work type, so a start can do without.
-  read(ItemLabel::kWorkType);
-  return read(ItemLabel::kVendor);
+DbStatus ReadItemLabel(ItemLabel label, ItemLabels& labels, const ReadContext& context) {
+  NininmRecord record;
+  const DbStatus status = GetNininmRecord(label, record, context);
+  labels[label] = TrimRight(record.sNiniNm.view());
+  return status;
+}
+
+bool ReadItemLabels(ItemLabels& labels, CCommonDatabase& company, CDbErrorInfo& dbError,
+                    CErrorInfo& error) {
+  const ReadContext context{company, &dbError, &error};
+  if (ReadItemLabel(ItemLabel::kSite, labels, context) != DbStatus::kOk) return false;
+  // No function that can be started here is named after the work type, so a start does without
+  // its row and says nothing, where a box would tell the user that the start has been stopped. A
+  // read that fails otherwise is reported as before.
+  CErrorInfo workTypeError;
+  const DbStatus workType =
+      ReadItemLabel(ItemLabel::kWorkType, labels, {company, &dbError, &workTypeError});
+  if (workType != DbStatus::kNoRow && workTypeError.HasError()) {
+    error.SetError(workTypeError.code, workTypeError.Site());
+  }
+  return ReadItemLabel(ItemLabel::kVendor, labels, context) == DbStatus::kOk;
 }
 
 }  // namespace
@@ -92,7 +102,7 @@ bool CExecCtrlDlg::LoadItemLabels() {
   const ConnectionScope scope(company);
   const bool loaded = CDbContext(BoxMode::kOwned)
                           .Connect(company, edition_.dataSource, TrimRightCopy(databaseName_)) &&
-                      ReadItemLabels(labels_, {company, &dbError_, &error_});
+                      ReadItemLabels(labels_, company, dbError_, error_);
   // Not before the last read, because a box closes the connection.
   ShowMessage();
   return loaded;

@@ -118,16 +118,43 @@ TEST_F(FailureTest, AnUnreadableTableIsNamedInTheLog) {
               EndsWith("[原価分析]\nエラーが発生しました。処理を中断します。\n"));
 }
 
+// Without the work type's row a start goes on, and nothing tells the user that it has stopped.
 TEST_F(FailureTest, OnlyTheWorkTypeLabelMayBeMissing) {
+  constexpr std::int16_t kNoMenuKind = 55;
   const DatabaseFile company = databases.Company();
-  Running(1, 52008);
   company.Execute("DELETE FROM rnininm WHERE siNiniCd = 4");
-  EXPECT_THAT(Shown([&] { EXPECT_EQ(Check({EXECCTL_MENU_VENDORS}).result, EXECCTL_REFUSED); }),
-              AllOf(HasSubstr("4463"), HasSubstr("[業者登録]")));
+  Answer answer;
+  EXPECT_EQ(Shown([&] { answer = Check({EXECCTL_MENU_VENDORS}); }), "");
+  EXPECT_EQ(answer.result, EXECCTL_OK);
+  EXPECT_EQ(answer.log, "");
+  Running(9, 52008);
+  EXPECT_EQ(Shown([&] { answer = Check({EXECCTL_MENU_VENDORS}); }),
+            "[業者登録]\n他のクライアントで権限登録中です。終了してから再度起動して下さい。\n\n");
+  EXPECT_EQ(Shown([&] { answer = Check({kNoMenuKind}); }),
+            "[同時実行制限]\nメニュー種類の指定が不正です。\n");
+  EXPECT_EQ(answer.result, EXECCTL_BAD_MENU_KIND);
+  EXPECT_EQ(answer.log, "");
+
+  // A row that is there but cannot be read is reported, and the start still goes on.
+  company.Execute(
+      "ALTER TABLE rnininm RENAME TO stored;"
+      "CREATE VIEW rnininm AS SELECT siNiniCd, CASE siNiniCd WHEN 4 THEN json_extract('{}', "
+      "sNiniNm) ELSE sNiniNm END sNiniNm, sNiniNmDef FROM stored;"
+      "INSERT INTO stored (siNiniCd, sNiniNm) VALUES (4, '工種')");
+  answer = Check({EXECCTL_MENU_VENDORS});
+  EXPECT_EQ(answer.result, EXECCTL_REFUSED);
+  EXPECT_THAT(answer.log, HasSubstr("エラー番号\t： 100\r\r\nファイル名\t\t： CMN_FILE\\_4LBLDAR"
+                                    "\r\r\n行番号\t\t： 4463"));
+  company.Execute(
+      "DROP VIEW rnininm; ALTER TABLE stored RENAME TO rnininm;"
+      "DELETE FROM rnininm WHERE siNiniCd = 4");
 
   for (const std::string code : {"3", "5"}) {
     company.Execute("UPDATE rnininm SET siNiniCd = 4 WHERE siNiniCd = " + code);
-    EXPECT_EQ(Check({}).result, EXECCTL_FAILED);
+    answer = Check({});
+    EXPECT_EQ(answer.result, EXECCTL_FAILED);
+    EXPECT_THAT(answer.log, HasSubstr("エラー番号\t： 4\r\r\nファイル名\t\t： CMN_FILE\\_4LBLDAR"
+                                      "\r\r\n行番号\t\t： 4463"));
     company.Execute("UPDATE rnininm SET siNiniCd = " + code + " WHERE siNiniCd = 4");
   }
 }
