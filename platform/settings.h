@@ -11,7 +11,8 @@ std::string ReadEnvironment(const char* name);
 
 /// Reads a value of a key below HKEY_CURRENT_USER. A value of another type counts as missing.
 ///
-/// Off Windows the registry is the UTF-8 file that KIV_REGISTRY_FILE names:
+/// Off Windows the registry is the UTF-8 file that KIV_REGISTRY_FILE names; devdb's README says
+/// what it may hold, CR LF and blanks around the names included:
 ///
 ///     [Software\KIV\Example]
 ///     Name="a string"
