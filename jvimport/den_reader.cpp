@@ -53,13 +53,17 @@ OpenStatus CDenReader::OpenFile() {
   return Rewind(kRewindingAfterFirstLine) ? OpenStatus::kOk : OpenStatus::kFileError;
 }
 
-// Only the count of fields decides: a NUL rejects its own voucher, not the layout of the file.
+// Only the count of fields decides: a NUL rejects its own voucher, not the layout of the file. A
+// line that fits neither layout is rejected under both, so the first line that fits one decides.
 LayoutForm CDenReader::ProbeOptionalColumn(std::size_t shortCount) {
   std::string first;
-  if (ReadLine(first, kReadingRecord) != ReadStatus::kOk) return LayoutForm::kLong;
-  FieldTexts fields = SplitRecord(first, delimiter_);
-  const std::size_t countAsRead = fields.size();
-  if (!CheckFieldCount(fields, shortCount)) return LayoutForm::kLong;
+  std::size_t countAsRead = 0;
+  do {
+    if (ReadLine(first, kReadingRecord) != ReadStatus::kOk) return LayoutForm::kLong;
+    countAsRead = SplitRecord(first, delimiter_).size();
+  } while (!FitsFieldCount(countAsRead, shortCount) &&
+           !FitsFieldCount(countAsRead, shortCount + 1));
+  if (!FitsFieldCount(countAsRead, shortCount)) return LayoutForm::kLong;
   if (countAsRead != shortCount || !EndsInDelimiter(first, delimiter_)) return LayoutForm::kShort;
   // This could as well be a long line whose last field is empty, so a clearer line decides.
   for (std::string line; ReadLine(line, kReadingRecord) == ReadStatus::kOk;) {

@@ -80,9 +80,14 @@ bool EndsInDelimiter(std::string_view line, char delimiter) {
   return !line.empty() && FindLastChar(line, delimiter) == line.size() - 1;
 }
 
+bool FitsFieldCount(std::size_t countAsRead, std::size_t count) {
+  return countAsRead == count || countAsRead + 1 == count;
+}
+
 bool CheckFieldCount(FieldTexts& fields, std::size_t count) {
-  if (fields.size() + 1 == count) fields.emplace_back();
-  return fields.size() == count;
+  if (!FitsFieldCount(fields.size(), count)) return false;
+  fields.resize(count);
+  return true;
 }
 
 void NormalizeFields(FieldTexts& fields, const ColumnLayout& layout) {

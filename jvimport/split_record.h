@@ -15,6 +15,9 @@ FieldTexts SplitRecord(std::string_view line, char delimiter);
 
 bool EndsInDelimiter(std::string_view line, char delimiter);
 
+/// Whether a line split into `countAsRead` fields has `count`, allowing for one missing at the end.
+bool FitsFieldCount(std::size_t countAsRead, std::size_t count);
+
 /// Whether there are `count` fields. One missing at the end is added, empty.
 bool CheckFieldCount(FieldTexts& fields, std::size_t count);
 

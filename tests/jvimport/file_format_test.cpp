@@ -12,6 +12,13 @@ std::string Short(std::string line) { return line.erase(line.rfind(",,", line.rf
 /// Without the last delimiter of a line whose text is empty.
 std::string OneFewer(std::string line) { return line.erase(line.rfind(','), 1); }
 
+/// The first `count` fields of the line.
+std::string FirstFields(const std::string& line, int count) {
+  std::size_t end = 0;
+  while (count-- > 0) end = line.find(',', end) + 1;
+  return line.substr(0, end - 1) + "\r\n";
+}
+
 TEST(FileFormat, DelimitersQuotesAndLayoutsAreFoundFromTheFile) {
   const std::string noText = Line({{kVendor, "12"}, {kTag, "1"}, {kText, ""}});
   const struct {
@@ -52,10 +59,14 @@ TEST(FileFormat, DelimitersQuotesAndLayoutsAreFoundFromTheFile) {
 }
 
 // The first line decides even when it misleads: the vouchers are still written, with their fields
-// in the wrong columns.
+// in the wrong columns. Only a first line that fits neither layout is rejected under both, and so
+// leaves the choice to the first later line that fits one.
 TEST(FileFormat, TheFirstLineChoosesTheLayoutWithTheAdditionalColumnsCounted) {
   const Changes tagged{{kTag, "2"}, {kText, "memo"}};
   const std::string later = WithExtraValues(Line(tagged), ",a2,");
+  const std::string shortLater =
+      Short(Line({{kText, "memo"}})) + Short(Line({{kTag, "1"}, {kText, "x"}}));
+  const std::string noText = Line({{kVendor, "12"}, {kTag, "1"}, {kText, ""}});
   const struct {
     const char* what;
     bool lists;
@@ -80,6 +91,32 @@ TEST(FileFormat, TheFirstLineChoosesTheLayoutWithTheAdditionalColumnsCounted) {
        Short(Line({{kText, "x,y"}})) + Short(Line({{kText, "memo"}})) +
            Short(Line({{kTag, "1"}, {kText, "1"}})),
        {"0|y|NULL", "1||NULL"},
+       "2/1"},
+      {"two unquoted delimiters in the first text",
+       false,
+       Short(Line({{kText, "a,b,c"}})) + shortLater,
+       {"0|memo|NULL", "1|x|NULL"},
+       "2/1"},
+      {"a first line cut short",
+       false,
+       FirstFields(Short(Line()), 12) + shortLater,
+       {"0|memo|NULL", "1|x|NULL"},
+       "2/1"},
+      {"two unquoted delimiters in the first text of a long file",
+       false,
+       Line({{kText, "a,b,c"}}) + Line({{kText, "memo"}}) + Line({{kTag, "1"}, {kText, "x"}}),
+       {"0|memo|NULL", "1|x|NULL"},
+       "2/1"},
+      {"two unquoted delimiters before the additional columns",
+       true,
+       WithExtraValues(Short(Line({{kTag, "2"}, {kText, "a,b,c"}})), ",a1,\"\"") +
+           WithExtraValues(Short(Line(tagged)), ",a2,\"\""),
+       {"2|memo|a2"},
+       "1/1"},
+      {"a first line of too many fields and an unclear one after it",
+       false,
+       Line({{kText, "a,b,c"}}) + noText + Line(),
+       {"1||NULL", "0|text|NULL"},
        "2/1"},
   };
   for (const auto& c : cases) {
