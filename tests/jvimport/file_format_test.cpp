@@ -104,8 +104,9 @@ TEST(FileFormat, TheFirstLineChoosesTheLayoutWithTheAdditionalColumnsCounted) {
        "2/1"},
       {"two unquoted delimiters in the first text of a long file",
        false,
-       Line({{kText, "a,b,c"}}) + Line({{kText, "memo"}}) + Line({{kTag, "1"}, {kText, "x"}}),
-       {"0|memo|NULL", "1|x|NULL"},
+       Line({{kText, "a,b,c"}}) + Line({{kText, "memo"}}) +
+           OneFewer(Line({{kTag, "1"}, {kText, ""}})),
+       {"0|memo|NULL", "1||NULL"},
        "2/1"},
       {"two unquoted delimiters before the additional columns",
        true,
