@@ -33,6 +33,7 @@ TEST(FileFormat, DelimitersQuotesAndLayoutsAreFoundFromTheFile) {
       {"an open quote", Line({{kText, "\"ab"}}), {"600|0|\"ab"}},
       {"a lone quote", Line({{kText, "\""}}), {"600|0|\""}},
       {"a quote within a text", Line({{kText, "5\"x"}}), {"600|0|5\"x"}},
+      {"a closing quote alone", Line({{kText, "AB\""}}), {"600|0|AB\""}},
       {"the short layout", Short(Line({{kTag, "2"}})), {"600|2|text"}},
       {"one field fewer", OneFewer(Short(Line({{kTag, "2"}, {kText, ""}}))), {"600|2|"}},
       {"joined quotes and an empty last field",

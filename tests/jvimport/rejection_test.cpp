@@ -6,6 +6,7 @@ namespace {
 TEST_F(ImportTest, EachFaultRejectsItsVoucherWithItsMessage) {
   const std::pair<std::string, std::string> cases[] = {
       {"*,too,few\r\n", InLine1("項目数が正しくありません。")},
+      {"*,2\r\n", InLine1("項目数が正しくありません。")},
       {Line() + "\r\n", "の   2 明細目で項目数が正しくありません。"},
       {Line() + "*\r\n", "の   2 明細目で項目数が正しくありません。"},
       {Line({{kCrAmount, "\"1,000,000,000\""}}), InLine1("貸方金額の桁数がオーバーしています。")},
