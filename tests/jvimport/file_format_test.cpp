@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/jvimport/import_fixture.h"
 
 namespace kiv::test {
@@ -142,8 +144,15 @@ TEST(FileFormat, TheFirstLineChoosesTheLayoutWithTheAdditionalColumnsCounted) {
 
 // A first line one field short of the short layout is short, even with a final delimiter: a long
 // line with an empty last field has one field more. Only a first line of the short count with a
-// final delimiter could be either, and only a later line of the long count tells.
+// final delimiter could be either; the first later line without one tells, an empty line too, and
+// only one of the long count makes the file long. A first line of the short count without a final
+// delimiter is short whatever follows, also where its last byte has the delimiter's value but is
+// the second byte of a character.
 TEST(FileFormat, AnUnclearLaterLineLeavesTheFirstLineInTheShortLayout) {
+  const auto withBars = [](std::string line) {
+    std::ranges::replace(line, ',', '|');
+    return line;
+  };
   const struct {
     const char* what;
     std::string first, later;
@@ -154,6 +163,15 @@ TEST(FileFormat, AnUnclearLaterLineLeavesTheFirstLineInTheShortLayout) {
        Short(Line({{kTag, "2"}, {kText, "a,"}})),
        Line({{kVendor, "12"}, {kText, "b,c"}}),
        {"2|a"}},
+      {"an empty later line",
+       Short(Line({{kTag, "2"}, {kText, "a,"}})),
+       Short(Line({{kText, "b,"}})) + "\r\n" + Line({{kVendor, "12"}}),
+       {"2|a"}},
+      {"no final delimiter", Short(Line({{kTag, "2"}})), Line({{kVendor, "12"}}), {"2|text"}},
+      {"a character that ends in the delimiter's byte",
+       withBars(Short(Line({{kTag, "2"}, {kText, "ポ"}}))),
+       withBars(Line({{kVendor, "12"}})),
+       {"2|ポ"}},
   };
   for (const auto& c : cases) {
     Importer importer;
