@@ -91,5 +91,19 @@ TEST_F(ImportTest, AReadThatFailsStopsTheImportAfterTheVouchersBeforeIt) {
                 "終了する場合は､キャンセルを選択して下さい｡\r\n");
 }
 
+// A first line that could not be read to its end is no proof that the file lacks its separator.
+TEST_F(ImportTest, AReadThatFailsInTheFirstLineFailsTheSetUp) {
+  unreadable = "/in.csv";
+  EXPECT_EQ(ImportBytes("," + std::string(100'000, '0') + "\r\n"), JVIMPORT_IMPORT_FILE);
+  unreadable.clear();
+  EXPECT_EQ(ErrorLog(),
+            "アプリケーションを終了して下さい｡\r\r\n\r\r\nエラー番号\t： 10010\r\r\n"
+            "ファイル名\t\t： jvimport\\RDNREAD\r\r\n行番号\t\t： 208\r\r\n"
+            "データ名\t\t： " +
+                importFile +
+                "\r\r\nオペレーション\t： 103\r\r\n\r\r\n\r\r\n"
+                "終了する場合は､キャンセルを選択して下さい｡\r\n");
+}
+
 }  // namespace
 }  // namespace kiv::test
