@@ -63,6 +63,24 @@ DenImage PostingTest::Stored(DenImage image, int serial) {
   return image;
 }
 
+DenImage PostingTest::Marked(DenImage image, int mark) {
+  const auto stamp = [mark](int day, const char* who) {
+    return DenImageStamp{ToEraDate(Date(Format("2024 6%2d", day + mark)), {}).value(),
+                         Time(Format("%02d3000", 10 + mark)),
+                         FixedText<36>(Format("%s%d", who, mark))};
+  };
+  image.entryStamp = stamp(0, "Entry");
+  image.changeStamp = stamp(10, "Change");
+  image.authorisationStamp = stamp(20, "Proof");
+  image.sDno = Format("%6d", 50 + mark);
+  image.sZevAtno = Format("%10d", 60 + mark);
+  image.sAkaAtno = Format("%10d", 70 + mark);
+  image.tiIsEk = image.tiIsMk = static_cast<std::uint8_t>(mark);
+  image.sRcd = Format("R%d", mark);
+  for (DenImageLine& line : image.lines) line.sTk = Format("text%d", mark);
+  return image;
+}
+
 int PostingTest::Write(VoucherKind kind, const DenImage& newVoucher, const DenImage& oldVoucher) {
   images = {newVoucher, oldVoucher};
   request.kind = kind;

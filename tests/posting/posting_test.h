@@ -42,6 +42,9 @@ class PostingTest : public DatabaseTest {
   DenImage Purchase() { return Voucher({{{}, {1110, 1100}}, {{6110, 1100, 100}, {}}}); }
   /// The voucher as a caller has it after reading it back from the rows that start at `serial`.
   static DenImage Stored(DenImage image, int serial);
+  /// `image` with stamps, numbers, marks, texts and a reversed voucher of its own, each told apart
+  /// by `mark` (1 to 9), so that a value taken from the wrong one of two images shows in the rows.
+  static DenImage Marked(DenImage image, int mark);
 
   /// Opens the engine anew for `request` as this kind, and writes `images`.
   int Write(VoucherKind kind, const DenImage& newVoucher, const DenImage& oldVoucher = {});

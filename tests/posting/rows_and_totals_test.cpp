@@ -453,6 +453,16 @@ TEST_F(RowsTest, ALastLineWithoutSidesCountsWhenItHoldsAnything) {
   }
 }
 
+// A voucher comes off the totals as it went on, though its account has since changed the way its
+// funds count: the old image holds the account as it was.
+TEST_F(RowsTest, AVoucherComesOffUnderTheAccountsOfItsOldImage) {
+  ASSERT_EQ(WriteNew(Wages()), 0);
+  const DenImage old = Stored(images.newVoucher, 1);
+  company.Execute("UPDATE rmskm01 SET tiIsSkinCulcKr = 1 WHERE sSnUcd = '  5210'");
+  ASSERT_EQ(Write(VoucherKind::kDelete, Wages(), old), 0) << Recorded();
+  EXPECT_THAT(NonZeroTotals(), IsEmpty());
+}
+
 // Each total row belongs to a period and its kind, and a voucher comes off the rows it went to,
 // however the voucher that replaces it is dated.
 TEST_F(RowsTest, TotalsKeepToThePeriodOfTheirVoucher) {

@@ -1,5 +1,7 @@
 #include "tests/posting/posting_test.h"
 
+#include "CMN_FILE/text/format.h"
+
 namespace kiv::test {
 namespace {
 
@@ -13,6 +15,14 @@ constexpr char kEntry[] = "sNdate, sNtime, sNUserNm";
 constexpr char kChanged[] = "sAdate, sAtime, sAUserNm";
 constexpr char kLatest[] = "sEdate, sEtime, sEUserNm";
 constexpr char kAuthorised[] = "tiIsProof, sPdate, sPtime, sPUserNm";
+/// What a writer copies from the images into a row: numbers, marks, text and stamps.
+constexpr char kCopied[] =
+    "sDno, sZevAtno, sAkaAtno, tiIsEk, tiIsMk, rtrim(sTk), sNdate, rtrim(sNUserNm), sAdate, "
+    "rtrim(sAUserNm), sEdate, rtrim(sEUserNm), tiIsProof, sPdate, rtrim(sPUserNm)";
+/// And what it leaves on the history of a row that it removes.
+constexpr char kCopiedToHistory[] =
+    "sAtno, tiIsDelEk, sAkaAtno, sNdate, rtrim(sNUserNm), sAdate, rtrim(sAUserNm), sEdate, "
+    "rtrim(sEUserNm), sPdate, rtrim(sPUserNm)";
 
 DenImageStamp StampOf(const char* date, const char* user) {
   return {ToEraDate(Date(date), {}).value(), Time("083009"), FixedText<36>(user)};
@@ -75,6 +85,122 @@ TEST_F(VoucherKindsTest, ChangeAndDeleteKeepEveryVersionInTheHistory) {
                   "3|200|202478|Ito|202479|Mori|Mori|ee"));
 }
 
+// The new image (1) and the old (2) differ in every value that either may give.
+TEST_F(VoucherKindsTest, AChangeOrDeletionTakesEachValueFromItsOwnImage) {
+  const struct {
+    const char* name;
+    int callerId;
+    VoucherKind kind;
+    int history;
+    bool changeGiven;  ///< The new image has a change stamp.
+    Rows rows;         ///< Of the voucher written in place of the old one.
+    Rows historyRows;
+  } cases[] = {
+      {"ordinary change",
+       52703,
+       kChange,
+       1,
+       true,
+       {"    51|        61|          |1|1|text1|2024 6 1|Entry1|2024 7 5|Suzuki|2024 7 5|Suzuki|0|"
+        "        |"},
+       {"%1|100|          |2024 7 5|Suzuki|2024 7 5|Suzuki|2024 7 5|Suzuki|        |",
+        "%2|100|          |2024 7 5|Suzuki|2024 7 5|Suzuki|2024 7 5|Suzuki|        |"}},
+      {"ordinary change without history",
+       52703,
+       kChange,
+       0,
+       true,
+       {"    51|        61|          |1|1|text1|2024 6 1|Entry1|2024 7 5|Suzuki|2024 7 5|Suzuki|0|"
+        "        |"},
+       {}},
+      {"privileged deletion",
+       kPrivilegedCaller,
+       kDelete,
+       1,
+       true,
+       {},
+       {"%1|200|          |2024 7 5|Suzuki|2024 611|Change1|2024 611|Change1|        |",
+        "%2|200|          |2024 7 5|Suzuki|2024 611|Change1|2024 611|Change1|        |"}},
+      {"privileged deletion of an unchanged voucher",
+       kPrivilegedCaller,
+       kDelete,
+       1,
+       false,
+       {},
+       {"%1|200|          |2024 7 5|Suzuki|        ||2024 6 1|Entry1|        |",
+        "%2|200|          |2024 7 5|Suzuki|        ||2024 6 1|Entry1|        |"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    company.Execute("UPDATE rmhead1 SET tiIsRireki = " + std::to_string(each.history));
+    request.callerId = 52703;
+    ASSERT_EQ(WriteNew(Purchase()), 0);
+    const int serial = std::stoi(company.One("SELECT max(sSatno) FROM rdskf01"));
+    DenImage fresh = Marked(Wages(), 1);
+    if (!each.changeGiven) fresh.changeStamp = {};
+    request.callerId = each.callerId;
+    ASSERT_EQ(Write(each.kind, fresh, Marked(Stored(Purchase(), serial), 2)), 0) << Recorded();
+
+    EXPECT_EQ(company.Query(std::string("SELECT ") + kCopied +
+                            " FROM rdskf01 WHERE sPreAtno + 0 = " + std::to_string(serial)),
+              each.rows);
+    Rows history = each.historyRows;
+    for (std::string& row : history) {
+      row = Format("%10d", serial + (row[1] - '1')) + row.substr(2);
+    }
+    EXPECT_EQ(company.Query(std::string("SELECT ") + kCopiedToHistory +
+                            " FROM rlog01d WHERE sSatno + 0 = " + std::to_string(serial)),
+              history);
+  }
+}
+
+// A voucher leaves rdskf0k for the journal under the stamps of the new image, and under the
+// authorisation and the reversed voucher of the old, or under an authorisation given now.
+TEST_F(VoucherKindsTest, AVoucherMovedIntoTheJournalTakesEachValueFromItsOwnImage) {
+  const struct {
+    const char* name;
+    int callerId;
+    VoucherKind kind;
+    Destination destination;
+    bool changeGiven;
+    const char* row;
+  } cases[] = {
+      {"privileged change", kPrivilegedCaller, kChange, Destination::kJournal, true,
+       "    51|        61|        72|1|1|text1|2024 6 1|Entry1|2024 611|Change1|2024 611|Change1|"
+       "0|2024 622|Proof2"},
+      {"privileged change of an unchanged voucher", kPrivilegedCaller, kChange,
+       Destination::kJournal, false,
+       "    51|        61|        72|1|1|text1|2024 6 1|Entry1|        ||2024 6 1|Entry1|"
+       "0|2024 622|Proof2"},
+      {"authorise and post", 52703, kAuthoriseAndPost, Destination::kAwaitingAuthorisation, true,
+       "    51|        61|        72|1|1|text1|2024 6 1|Entry1|2024 611|Change1|2024 611|Change1|"
+       "0|2024 7 5|Suzuki"},
+      {"authorise and post an unchanged voucher", 52703, kAuthoriseAndPost,
+       Destination::kAwaitingAuthorisation, false,
+       "    51|        61|        72|1|1|text1|2024 6 1|Entry1|        ||2024 6 1|Entry1|"
+       "0|2024 7 5|Suzuki"},
+  };
+  company.Execute("UPDATE rmhead1 SET tiIsProof = 1");
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    request.callerId = 52703;
+    request.destination = Destination::kAwaitingAuthorisation;
+    ASSERT_EQ(WriteNew(Purchase()), 0);
+    const int serial = std::stoi(company.One("SELECT max(sSatno) FROM rdskf0k"));
+    DenImage fresh = Marked(Stored(Wages(), serial), 1);
+    if (!each.changeGiven) fresh.changeStamp = {};
+    request.callerId = each.callerId;
+    request.destination = each.destination;
+    ASSERT_EQ(Write(each.kind, fresh, Marked(Stored(Purchase(), serial), 2)), 0) << Recorded();
+    EXPECT_THAT(
+        company.Query("SELECT count(*) FROM rdskf0k WHERE sSatno + 0 = " + std::to_string(serial)),
+        ElementsAre("0"));
+    EXPECT_THAT(company.Query(std::string("SELECT ") + kCopied +
+                              " FROM rdskf01 WHERE sSatno = (SELECT max(sSatno) FROM rdskf01)"),
+                ElementsAre(each.row));
+  }
+}
+
 TEST_F(VoucherKindsTest, OnlyACompanyWithHistoryKeepsCopiesAndLinksReversals) {
   ASSERT_EQ(WriteNew(Purchase()), 0);
   ASSERT_EQ(Write(kReversal, Wages(), Stored({}, 1)), 0);
@@ -89,13 +215,32 @@ TEST_F(VoucherKindsTest, OnlyACompanyWithHistoryKeepsCopiesAndLinksReversals) {
   EXPECT_THAT(Select(kEntry, "rdskf01 WHERE sAtno + 0 < 5"), Each("202475|957|Suzuki"));
 }
 
+// The voucher that is reversed, and whether it was in the journal, are the old image's.
+TEST_F(VoucherKindsTest, AReversalLinksOnlyAVoucherOfTheJournal) {
+  using enum Destination;
+  ASSERT_EQ(WriteNew(Purchase()), 0);
+  for (const auto& [oldPlace, newPlace, row] :
+       {std::tuple(kJournal, kAwaitingAuthorisation, "0000000001|2024 7 5|Suzuki"),
+        {kAwaitingAuthorisation, kJournal, "          |2024 7 5|Suzuki"}}) {
+    DenImage fresh = Marked(Stored(Wages(), 50), 1);
+    fresh.tiDenDest = newPlace;
+    DenImage old = Marked(Stored({}, 1), 2);
+    old.tiDenDest = oldPlace;
+    ASSERT_EQ(Write(kReversal, fresh, old), 0) << Recorded();
+    EXPECT_EQ(company.One("SELECT sAkaAtno, sNdate, rtrim(sNUserNm) FROM rdskf01"
+                          " WHERE sSatno = (SELECT max(sSatno) FROM rdskf01)"),
+              row);
+  }
+}
+
 TEST_F(VoucherKindsTest, AnAuthorisationLocksAVoucherUntilItIsWithdrawn) {
   const DenImage voucher = Submit();
   EXPECT_THAT(company.Query("SELECT * FROM rdskf01; SELECT * FROM rdskz01; SELECT * FROM rzan01t"),
               IsEmpty());
   EXPECT_THAT(Select("*", "rinfsf0"), ElementsAre("0|2|0|0"));
 
-  ASSERT_EQ(Write(kAuthorise, voucher), 0);
+  // The voucher to authorise is the new image's; the old one is of no voucher.
+  ASSERT_EQ(Write(kAuthorise, voucher, Stored({}, 999)), 0);
   // The caller learns the tax serial of the voucher it authorised.
   EXPECT_EQ(images.newVoucher.sZevAtno.view(), "         1");
   EXPECT_THAT(Select(kAuthorised, "rdskf0k"),
@@ -106,7 +251,7 @@ TEST_F(VoucherKindsTest, AnAuthorisationLocksAVoucherUntilItIsWithdrawn) {
   EXPECT_EQ(Write(kAuthorise, voucher), 0) << "Without the setting nothing conflicts.";
   company.Execute("UPDATE rmhead1 SET tiIsProof = 1");
 
-  ASSERT_EQ(Write(kWithdrawAuthorisation, voucher), 0);
+  ASSERT_EQ(Write(kWithdrawAuthorisation, voucher, Stored({}, 999)), 0);
   EXPECT_THAT(Select(kAuthorised + std::string(", note"), "rdskf0k"),
               ElementsAre("0||||aa", "0||||bb"));
   ASSERT_EQ(Write(kDelete, {}, voucher), 0);
@@ -172,8 +317,12 @@ TEST_F(VoucherKindsTest, TheSecondaryJournalTakesCopiesWithoutJobCodesOrTotals) 
   ASSERT_EQ(Write(kDelete, voucher, Stored(voucher, 1)), 0);
   request.copyOption = CopyOption::kNone;
   request.destination = Destination::kSecondaryJournal;
-  ASSERT_EQ(Write(kChange, voucher, Stored(voucher, 1)), 0);
+  ASSERT_EQ(Write(kChange, Marked(voucher, 1), Marked(Stored(voucher, 1), 2)), 0);
   EXPECT_THAT(Select("sAtno", "rdskf0j"), ElementsAre("2", "3"));
+  EXPECT_THAT(
+      company.Query(std::string("SELECT sRcd, ") + kCopied + " FROM rdskf0j WHERE sAtno + 0 = 3"),
+      ElementsAre("R1      |    51|          |          |1|1|text1|2024 6 1|Entry1|"
+                  "2024 7 5|Suzuki|2024 7 5|Suzuki|0|        |"));
   EXPECT_THAT(Select("*", "rdskf01"), SizeIs(1));
   EXPECT_THAT(Select("*", "rinfsf5 WHERE sDno + 0"), ElementsAre("0|0|4|64|1"));
   EXPECT_EQ(NonZeroTotals(), totals);
