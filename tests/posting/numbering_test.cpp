@@ -53,7 +53,8 @@ TEST_F(NumberingTest, ZeroPaddedSerialsDoNotRepeat) {
     ASSERT_EQ(WriteNew(voucher), 0);
   }
   EXPECT_THAT(Select("sSatno, sAtno, sZevAtno", "rdskf01 WHERE sDgyo = '  2'"),
-              ElementsAre("101|102|42", "103|104|0000000007", "105|106|0000000050", "107|108|51"));
+              ElementsAre("       101|       102|        42", "       103|       104|0000000007",
+                          "       105|       106|0000000050", "       107|       108|        51"));
   EXPECT_EQ(company.One("SELECT sAtno, sAtnoK, sZevAtno FROM rinfsf0, rinfsf4"),
             "       108|0000000007|        51");
 }

@@ -89,9 +89,7 @@ int PostingTest::Write(VoucherKind kind, const DenImage& newVoucher, const DenIm
 }
 
 Rows PostingTest::Select(const std::string& columns, const std::string& table) const {
-  Rows rows = company.Query("SELECT " + columns + " FROM " + table + " ORDER BY rowid");
-  for (std::string& row : rows) std::erase(row, ' ');
-  return rows;
+  return company.Query("SELECT " + columns + " FROM " + table + " ORDER BY rowid");
 }
 
 Rows PostingTest::NonZeroTotals() const {

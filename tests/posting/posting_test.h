@@ -52,7 +52,7 @@ class PostingTest : public DatabaseTest {
   /// Without opening it anew.
   int WriteImages() { return work.WriteDen(WriteMode::kWrite, images, request, false, false); }
 
-  /// In the order of writing, and without blanks.
+  /// In the order of writing, as stored.
   Rows Select(const std::string& columns, const std::string& table) const;
   /// The rows of the five total tables that hold an amount.
   Rows NonZeroTotals() const;

@@ -57,7 +57,7 @@ TEST_F(VoucherKindsTest, ChangeAndDeleteKeepEveryVersionInTheHistory) {
   ASSERT_EQ(WriteNew(Purchase()), 0);
   const DenImage first = Stored(images.newVoucher, 1);
   const Rows taxLines = Select("*", "rdskz01");
-  EXPECT_THAT(Select("sDgyo, note", "rdskz01"), ElementsAre("2|dd"));
+  EXPECT_THAT(Select("sDgyo, note", "rdskz01"), ElementsAre("  2|dd"));
 
   DenImage second = Wages();
   second.sDno = first.sDno;
@@ -68,21 +68,28 @@ TEST_F(VoucherKindsTest, ChangeAndDeleteKeepEveryVersionInTheHistory) {
   work.SetExtraColumns({notes, "ee"}, {notes, ""});
   ASSERT_EQ(Write(kChange, second, first), 0);
   EXPECT_THAT(Select("sAtno, sPreAtno, sZevAtno, sDno, note", "rdskf01"),
-              ElementsAre("3|1|1|1|ee"));
-  EXPECT_THAT(Select(kEntry, "rdskf01"), ElementsAre("202472|8309|Sato"));
-  EXPECT_THAT(Select(kChanged, "rdskf01"), ElementsAre("202478|1000|Ito"));
+              ElementsAre("         3|         1|         1|     1|ee"));
+  EXPECT_THAT(Select(kEntry, "rdskf01"),
+              ElementsAre("2024 7 2| 830 9|Sato                                "));
+  EXPECT_THAT(Select(kChanged, "rdskf01"),
+              ElementsAre("2024 7 8|10 0 0|Ito                                 "));
   EXPECT_EQ(Select(kLatest, "rdskf01"), Select(kChanged, "rdskf01"));
   EXPECT_EQ(Select("*", "rlog01z"), taxLines);
-  EXPECT_THAT(Select("sSnNcd, dcHsNkKr, dcHsNkKs", "rzan01t"),
-              ElementsAre("116|0|0", "101|0|500", "106|0|0", "114|500|0"));
+  EXPECT_THAT(
+      Select("sSnNcd, dcHsNkKr, dcHsNkKs", "rzan01t"),
+      ElementsAre("       116|0|0", "       101|0|500", "       106|0|0", "       114|500|0"));
 
   Desktop().now = {2024, 7, 9, 11, 0, 0};
   request.userName = "Mori";
   ASSERT_EQ(Write(kDelete, {}, Stored(second, 3)), 0);
   EXPECT_THAT(
       Select("sAtno, tiIsDelEk, sNdate, sNUserNm, sAdate, sAUserNm, sEUserNm, note", "rlog01d"),
-      ElementsAre("1|100|202475|Suzuki|202478|Ito|Ito|aa", "2|100|202475|Suzuki|202478|Ito|Ito|bb",
-                  "3|200|202478|Ito|202479|Mori|Mori|ee"));
+      ElementsAre("         1|100|2024 7 5|Suzuki|2024 7 8|Ito                                 "
+                  "|Ito                                 |aa",
+                  "         2|100|2024 7 5|Suzuki|2024 7 8|Ito                                 "
+                  "|Ito                                 |bb",
+                  "         3|200|2024 7 8|Ito|2024 7 9|Mori                                |Mori  "
+                  "                              |ee"));
 }
 
 // The new image (1) and the old (2) differ in every value that either may give.
@@ -208,11 +215,14 @@ TEST_F(VoucherKindsTest, OnlyACompanyWithHistoryKeepsCopiesAndLinksReversals) {
   ASSERT_EQ(Write(kReversal, Wages(), Stored({}, 1)), 0);
   ASSERT_EQ(Write(kChange, Wages(), Stored({}, 1)), 0);
   EXPECT_THAT(Select("sAtno, sDno, sAkaAtno, sPreAtno", "rdskf01"),
-              ElementsAre("3|2|0000000001|", "4|3||", "5|0||1"));
+              ElementsAre("         3|     2|0000000001|          ",
+                          "         4|     3|          |          ",
+                          "         5|     0|          |         1"));
   EXPECT_THAT(company.Query("SELECT * FROM rlog01d; SELECT * FROM rlog01z"), IsEmpty());
-  EXPECT_THAT(Select("sNdate", "rdskf01 WHERE sAtno + 0 = 5"), ElementsAre(""));
+  EXPECT_THAT(Select("sNdate", "rdskf01 WHERE sAtno + 0 = 5"), ElementsAre("        "));
   // A reversal is a new voucher, entered now.
-  EXPECT_THAT(Select(kEntry, "rdskf01 WHERE sAtno + 0 < 5"), Each("202475|957|Suzuki"));
+  EXPECT_THAT(Select(kEntry, "rdskf01 WHERE sAtno + 0 < 5"),
+              Each("2024 7 5| 9 5 7|Suzuki                              "));
 }
 
 // The voucher that is reversed, and whether it was in the journal, are the old image's.
@@ -237,14 +247,15 @@ TEST_F(VoucherKindsTest, AnAuthorisationLocksAVoucherUntilItIsWithdrawn) {
   const DenImage voucher = Submit();
   EXPECT_THAT(company.Query("SELECT * FROM rdskf01; SELECT * FROM rdskz01; SELECT * FROM rzan01t"),
               IsEmpty());
-  EXPECT_THAT(Select("*", "rinfsf0"), ElementsAre("0|2|0|0"));
+  EXPECT_THAT(Select("*", "rinfsf0"), ElementsAre("         0|         2|         0|         0"));
 
   // The voucher to authorise is the new image's; the old one is of no voucher.
   ASSERT_EQ(Write(kAuthorise, voucher, Stored({}, 999)), 0);
   // The caller learns the tax serial of the voucher it authorised.
   EXPECT_EQ(images.newVoucher.sZevAtno.view(), "         1");
   EXPECT_THAT(Select(kAuthorised, "rdskf0k"),
-              ElementsAre("1|202475|957|Suzuki", "1|202475|957|Suzuki"));
+              ElementsAre("1|2024 7 5| 9 5 7|Suzuki                              ",
+                          "1|2024 7 5| 9 5 7|Suzuki                              "));
   EXPECT_EQ(Write(kAuthorise, voucher), -22);
   EXPECT_EQ(Write(kDelete, {}, voucher), -23);
   company.Execute("UPDATE rmhead1 SET tiIsProof = 0");
@@ -253,7 +264,8 @@ TEST_F(VoucherKindsTest, AnAuthorisationLocksAVoucherUntilItIsWithdrawn) {
 
   ASSERT_EQ(Write(kWithdrawAuthorisation, voucher, Stored({}, 999)), 0);
   EXPECT_THAT(Select(kAuthorised + std::string(", note"), "rdskf0k"),
-              ElementsAre("0||||aa", "0||||bb"));
+              ElementsAre("0|        |      |                                    |aa",
+                          "0|        |      |                                    |bb"));
   ASSERT_EQ(Write(kDelete, {}, voucher), 0);
   EXPECT_THAT(company.Query("SELECT * FROM rdskf0k; SELECT * FROM rlog01d"), IsEmpty());
 
@@ -268,10 +280,13 @@ TEST_F(VoucherKindsTest, AuthoriseAndPostMovesAVoucherWithItsAdditionalValues) {
   ASSERT_EQ(Write(kAuthoriseAndPost, voucher, voucher), 0);
   EXPECT_THAT(Select("*", "rdskf0k"), IsEmpty());
   EXPECT_THAT(Select("sDno, sZevAtno, sPreAtno, note", "rdskf01"),
-              ElementsAre("1|1||aa", "1|1||bb"));
-  EXPECT_THAT(Select(kAuthorised, "rdskf01"), Each("0|202475|957|Suzuki"));
-  EXPECT_THAT(Select(kChanged, "rdskf01"), Each("||"));
-  EXPECT_THAT(Select(kLatest, "rdskf01"), Each("202472|8309|Sato"));
+              ElementsAre("     1|         1|          |aa", "     1|         1|          |bb"));
+  EXPECT_THAT(Select(kAuthorised, "rdskf01"),
+              Each("0|2024 7 5| 9 5 7|Suzuki                              "));
+  EXPECT_THAT(Select(kChanged, "rdskf01"),
+              Each("        |      |                                    "));
+  EXPECT_THAT(Select(kLatest, "rdskf01"),
+              Each("2024 7 2| 830 9|Sato                                "));
   EXPECT_THAT(Select("*", "rmtax11"), ElementsAre("1|0|4|64|1000|100|0|0"));
 }
 
@@ -286,8 +301,10 @@ TEST_F(VoucherKindsTest, ThePrivilegedCallerPostsAnAuthorisedVoucherUnderItsOwnS
   work.SetExtraColumns({notes, "xxyy"}, {notes, ""});
   ASSERT_EQ(Write(kChange, voucher, voucher), 0);
   EXPECT_THAT(Select("*", "rdskf0k"), IsEmpty());
-  EXPECT_THAT(Select(kLatest, "rdskf01"), Each("202473|8309|Ito"));
-  EXPECT_THAT(Select(kAuthorised, "rdskf01"), Each("0|202474|8309|Mori"));
+  EXPECT_THAT(Select(kLatest, "rdskf01"),
+              Each("2024 7 3| 830 9|Ito                                 "));
+  EXPECT_THAT(Select(kAuthorised, "rdskf01"),
+              Each("0|2024 7 4| 830 9|Mori                                "));
 
   // Its next voucher keeps its own number, and takes no values, neither its own nor those of the
   // one before.
@@ -295,8 +312,9 @@ TEST_F(VoucherKindsTest, ThePrivilegedCallerPostsAnAuthorisedVoucherUnderItsOwnS
   images.newVoucher.sDno = "123";
   request.kind = kNew;
   ASSERT_EQ(WriteImages(), 0);
-  EXPECT_THAT(Select("sDno, sAkaAtno, note", "rdskf01"),
-              ElementsAre("1|77|aa", "1|77|bb", "123||none"));
+  EXPECT_THAT(
+      Select("sDno, sAkaAtno, note", "rdskf01"),
+      ElementsAre("     1|        77|aa", "     1|        77|bb", "   123|          |none"));
 }
 
 TEST_F(VoucherKindsTest, TheSecondaryJournalTakesCopiesWithoutJobCodesOrTotals) {
@@ -307,8 +325,12 @@ TEST_F(VoucherKindsTest, TheSecondaryJournalTakesCopiesWithoutJobCodesOrTotals) 
   request.copyOption = CopyOption::kAlsoSecondary;
   ASSERT_EQ(WriteNew(voucher), 0);
   const std::string columns = "sAtno, sDno, sZevAtno, sRcd, sRnm, sGnNcd, sKnNcd, sLnNcd, sHyuNo";
-  EXPECT_THAT(Select(columns, "rdskf01"), ElementsAre("1|1|1|||401|503|601|0000000005"));
-  EXPECT_THAT(Select(columns, "rdskf0j"), ElementsAre("1|1||R1|月次|400|500|600|0000000000"));
+  EXPECT_THAT(Select(columns, "rdskf01"),
+              ElementsAre("         1|     1|         1|        |                                  "
+                          "      |         401|       503|       601|0000000005"));
+  EXPECT_THAT(Select(columns, "rdskf0j"),
+              ElementsAre("         1|     1|          |R1      |月次                              "
+                          "      |         400|       500|       600|0000000000"));
   EXPECT_EQ(images.newVoucher.sDno.view(), "     1");
   EXPECT_EQ(images.newVoucher.sZevAtno.view(), "         1");
 
@@ -318,13 +340,13 @@ TEST_F(VoucherKindsTest, TheSecondaryJournalTakesCopiesWithoutJobCodesOrTotals) 
   request.copyOption = CopyOption::kNone;
   request.destination = Destination::kSecondaryJournal;
   ASSERT_EQ(Write(kChange, Marked(voucher, 1), Marked(Stored(voucher, 1), 2)), 0);
-  EXPECT_THAT(Select("sAtno", "rdskf0j"), ElementsAre("2", "3"));
+  EXPECT_THAT(Select("sAtno", "rdskf0j"), ElementsAre("         2", "         3"));
   EXPECT_THAT(
       company.Query(std::string("SELECT sRcd, ") + kCopied + " FROM rdskf0j WHERE sAtno + 0 = 3"),
       ElementsAre("R1      |    51|          |          |1|1|text1|2024 6 1|Entry1|"
                   "2024 7 5|Suzuki|2024 7 5|Suzuki|0|        |"));
   EXPECT_THAT(Select("*", "rdskf01"), SizeIs(1));
-  EXPECT_THAT(Select("*", "rinfsf5 WHERE sDno + 0"), ElementsAre("0|0|4|64|1"));
+  EXPECT_THAT(Select("*", "rinfsf5 WHERE sDno + 0"), ElementsAre("0|0|4|64|     1"));
   EXPECT_EQ(NonZeroTotals(), totals);
 }
 
@@ -392,7 +414,8 @@ TEST_F(VoucherKindsTest, AuthoriseAndPostFromTheJournalsSideMovesTheVoucherWithN
   ASSERT_EQ(Write(kAuthoriseAndPost, voucher, voucher), 0) << Recorded();
   EXPECT_THAT(Select("*", "rdskf0k"), IsEmpty());
   EXPECT_THAT(Select("sDno, tiIsProof, sPUserNm, note", "rdskf01"),
-              ElementsAre("1|0|Suzuki|cc", "1|0|Suzuki|dd"));
+              ElementsAre("     1|0|Suzuki                              |cc",
+                          "     1|0|Suzuki                              |dd"));
   EXPECT_THAT(Select("*", "rmtax11"), ElementsAre("1|0|4|64|1000|100|0|0"));
 }
 
@@ -400,7 +423,7 @@ TEST_F(VoucherKindsTest, TheLogTableOptionWritesIntoTheHistoryTable) {
   request.intoLogTable = true;
   ASSERT_EQ(WriteNew(Wages()), 0);
   EXPECT_THAT(Select("*", "rdskf01"), IsEmpty());
-  EXPECT_THAT(Select("sAtno", "rlog01d"), ElementsAre("1"));
+  EXPECT_THAT(Select("sAtno", "rlog01d"), ElementsAre("         1"));
 }
 
 }  // namespace
