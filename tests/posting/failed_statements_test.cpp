@@ -20,11 +20,6 @@ struct FailedStatement {
 
 class FailedStatementTest : public PostingTest {
  protected:
-  DenImage Sale() {
-    return Voucher({{{1120, 600, 0, 10, 1}, {4110, 1100, 100, 20}, kSite401, "  0012", " 00000001"},
-                    {{1210, 500}, {}, kSite401}});
-  }
-
   /// Sends the request once to see its statements, on a company where `setUp` has run; then fails
   /// each statement of `cases` in turn on an untouched copy of that company.
   void FailEach(VoucherKind kind, const std::function<DenImages()>& setUp,

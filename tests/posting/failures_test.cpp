@@ -28,11 +28,6 @@ class FailureTest : public PostingTest {
     return recorded;
   }
 
-  DenImage Sale() {
-    return Voucher({{{1120, 600, 0, 10, 1}, {4110, 1100, 100, 20}, kSite401, "  0012", " 00000001"},
-                    {{1210, 500}, {}, kSite401}});
-  }
-
   /// Fails each statement of the request in turn, and returns how many failures stopped it.
   int FailEveryStatement(VoucherKind kind, const DenImage& voucher) {
     std::optional<SampleDatabases> copy;

@@ -40,6 +40,11 @@ class PostingTest : public DatabaseTest {
   DenImage Wages() { return Voucher({{{5210, 500}, {1110, 500}}}); }
   /// Two lines, of which the second is taxed.
   DenImage Purchase() { return Voucher({{{}, {1110, 1100}}, {{6110, 1100, 100}, {}}}); }
+  /// A sale on job site 401, partly received into the bank, with a work type and a vendor.
+  DenImage Sale() {
+    return Voucher({{{1120, 600, 0, 10, 1}, {4110, 1100, 100, 20}, kSite401, "  0012", " 00000001"},
+                    {{1210, 500}, {}, kSite401}});
+  }
   /// The voucher as a caller has it after reading it back from the rows that start at `serial`.
   static DenImage Stored(DenImage image, int serial);
   /// `image` with stamps, numbers, marks, texts and a reversed voucher of its own, each told apart
