@@ -61,6 +61,7 @@ TEST(LineGroups, CloseOnlyWhereTheRunningTotalsBalance) {
       {{{kNo, kNo}, {100, 100}}, "0-2 1/1"},
       {{{0, kNo}, {100, 100}}, "0-2 2/1"},
       {{{100, 100}, {0, kNo}}, "0-2 2/1"},
+      {{{100, 100}, {kNo, 0}}, "0-2 1/2"},
       {{{100, 100}, {kNo, kNo}, {kNo, kNo}, {50, 50}}, "0-3 1/1 3-4 1/1"},
       // Tax on top counts in the gross amount, which is what balances.
       {{{1000, 1080, 80}}, "0-1 1/1"},
@@ -85,6 +86,7 @@ TEST(LineGroups, ALineIsInUseWhileAnyOfItsFieldsHoldsEvenOneByte) {
       {"vendor", [](DenImageLine& line) { line.sLnUcd = "1"; }},
       {"text", [](DenImageLine& line) { line.sTk = "A"; }},
       {"tag", [](DenImageLine& line) { line.tiIsFsn = 1; }},
+      {"tag 2", [](DenImageLine& line) { line.tiIsFsn = 2; }},
   };
   DenImage image;
   image.lines.resize(3);

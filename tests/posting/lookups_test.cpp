@@ -1,3 +1,4 @@
+#include "CMN_FILE/text/format.h"
 #include "tests/posting/posting_test.h"
 
 namespace kiv::test {
@@ -67,6 +68,54 @@ TEST_F(LookupTest, TheRateChangesOnItsSwitchDate) {
   company.Execute("UPDATE rmtax01 SET tiZRtKb = 11");
   EXPECT_EQ(work.GetTaxInfo(info, 1, 0, Date("202410 1")), -1);
   EXPECT_EQ(work.Error().code, -2);
+}
+
+// Only a class that is taxed, paid or received, and has a rate entry has a rate.
+TEST_F(LookupTest, AClassHasARateWhenItIsTaxedAndHasARateEntry) {
+  company.Execute(
+      "UPDATE rmtax01 SET tiIsKazKbn = 0 WHERE tiZKbn = 1;"
+      "UPDATE rmtax01 SET tiIsKazKbn = 1 WHERE tiZKbn = 4");
+  for (const auto& [tiZKbn, tiJKbn, rate] :
+       {std::tuple<std::uint8_t, std::uint8_t, double>(2, 1, 10.0),
+        {3, 0, 10.0},
+        {1, 0, 0.0},
+        {4, 0, 0.0}}) {
+    TaxInfo info;
+    ASSERT_EQ(work.GetTaxInfo(info, tiZKbn, tiJKbn, Date("202410 1")), 0) << Recorded();
+    EXPECT_EQ(info.rate, rate) << tiZKbn;
+  }
+}
+
+// A business kind is named, and must exist, where both the class and the company split by it.
+TEST_F(LookupTest, ABusinessKindIsNamedWhereTheClassAndTheCompanySplitByIt) {
+  const struct {
+    int classSplits;
+    int companySplits;
+    int kind;
+    const char* names;
+  } cases[] = {{2, 2, 5, "売五"}, {1, 0, 6, "売"}, {0, 1, 6, "売"}};
+  for (const auto& [classSplits, companySplits, kind, names] : cases) {
+    company.Execute(
+        Format("UPDATE rmtax01 SET tiJKbn = %d WHERE tiZKbn = 2;"
+               "UPDATE rmtax03 SET tiIsKazei = %d",
+               classSplits, companySplits));
+    CDenWork fresh{connection};
+    fresh.WriteDen(WriteMode::kOpen, images, request, false, false);
+    TaxInfo info;
+    EXPECT_EQ(fresh.GetTaxInfo(info, 2, static_cast<std::uint8_t>(kind), Date("202410 1")), 0);
+    EXPECT_EQ(Utf8(info.shortName.str() + info.businessShortName.str()), names);
+  }
+}
+
+// A job site of the common code may still have branches of its own.
+TEST_F(LookupTest, ABranchOfTheCommonJobSiteIsASiteOfItsOwn) {
+  company.Execute(
+      "CREATE TEMP TABLE branch AS SELECT * FROM rmgnb10 WHERE sGnNcd + 0 = 400;"
+      "UPDATE branch SET sGnNcd = '         405', sFstGnUcd = ' 00000000', sScdGnUcd = ' 05';"
+      "INSERT INTO rmgnb10 SELECT * FROM branch");
+  Mgnb10Record site;
+  ASSERT_EQ(work.FindSite(kUser, "00000000", "05", site, kSite), 0) << Recorded();
+  EXPECT_EQ(site.sGnNcd.view(), "         405");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ TEST_F(NumberingTest, TheSettingsChooseTheNumberAndTheCounter) {
   } cases[]{
       {1, 0, 0, 4, "    41", "    42", {"0|0|4|64|    42"}},
       {1, 0, 1, 4, "000041", "    42", {"0|4|4|64|    42"}},
+      {2, 0, 2, 4, "000041", "    42", {"0|4|4|64|    42"}},
       {1, 1, 1, 3, "    41", "    42", {"1|0|0|0|    42"}},
       {1, 0, 0, 0, "999999", "     1", {"0|0|4|64|     1"}},
       {0, 0, 0, 0, "000041", "   500", {"0|0|4|64|   500"}},
@@ -103,6 +104,8 @@ TEST_F(NumberingTest, TheCacheCountsInMemoryOnly) {
   EXPECT_TRUE(cache.SetNumber(1, july));
   EXPECT_TRUE(cache.DecrementNumber(march));
   EXPECT_EQ(cache.GetNumber(july), 999999);
+  EXPECT_TRUE(cache.DecrementNumber(july));
+  EXPECT_EQ(cache.GetNumber(july), 999998);
   EXPECT_FALSE(cache.DecrementNumber(unknown));
   EXPECT_EQ(cache.GetNumber(unknown), -1);
   ASSERT_TRUE(load());

@@ -112,10 +112,11 @@ TEST_F(VoucherKindsTest, AChangeOrDeletionTakesEachValueFromItsOwnImage) {
         "        |"},
        {"%1|100|          |2024 7 5|Suzuki|2024 7 5|Suzuki|2024 7 5|Suzuki|        |",
         "%2|100|          |2024 7 5|Suzuki|2024 7 5|Suzuki|2024 7 5|Suzuki|        |"}},
+      // Only 1 keeps history.
       {"ordinary change without history",
        52703,
        kChange,
-       0,
+       2,
        true,
        {"    51|        61|          |1|1|text1|2024 6 1|Entry1|2024 7 5|Suzuki|2024 7 5|Suzuki|0|"
         "        |"},
@@ -225,13 +226,16 @@ TEST_F(VoucherKindsTest, OnlyACompanyWithHistoryKeepsCopiesAndLinksReversals) {
               Each("2024 7 5| 9 5 7|Suzuki                              "));
 }
 
-// The voucher that is reversed, and whether it was in the journal, are the old image's.
+// The voucher that is reversed, and whether it was in the journal, are the old image's; only a
+// company that keeps history (1) links them.
 TEST_F(VoucherKindsTest, AReversalLinksOnlyAVoucherOfTheJournal) {
   using enum Destination;
   ASSERT_EQ(WriteNew(Purchase()), 0);
-  for (const auto& [oldPlace, newPlace, row] :
-       {std::tuple(kJournal, kAwaitingAuthorisation, "0000000001|2024 7 5|Suzuki"),
-        {kAwaitingAuthorisation, kJournal, "          |2024 7 5|Suzuki"}}) {
+  for (const auto& [history, oldPlace, newPlace, row] :
+       {std::tuple(1, kJournal, kAwaitingAuthorisation, "0000000001|2024 7 5|Suzuki"),
+        {1, kAwaitingAuthorisation, kJournal, "          |2024 7 5|Suzuki"},
+        {2, kJournal, kAwaitingAuthorisation, "          |2024 7 5|Suzuki"}}) {
+    company.Execute("UPDATE rmhead1 SET tiIsRireki = " + std::to_string(history));
     DenImage fresh = Marked(Stored(Wages(), 50), 1);
     fresh.tiDenDest = newPlace;
     DenImage old = Marked(Stored({}, 1), 2);
@@ -273,6 +277,16 @@ TEST_F(VoucherKindsTest, AnAuthorisationLocksAVoucherUntilItIsWithdrawn) {
   EXPECT_EQ(Write(kWithdrawAuthorisation, voucher), -25);
   EXPECT_EQ(Write(kDelete, {}, voucher), -444);
   EXPECT_EQ(Recorded(), "-444|_4RDNWRT|3318|rdskf0k|0");
+}
+
+// Any setting but 0 keeps a voucher from being authorised twice; only 1 also keeps an authorised
+// voucher from being removed.
+TEST_F(VoucherKindsTest, AnAuthorisationSettingOf2RefusesOnlyASecondAuthorisation) {
+  const DenImage voucher = Submit();
+  ASSERT_EQ(Write(kAuthorise, voucher), 0);
+  company.Execute("UPDATE rmhead1 SET tiIsProof = 2");
+  EXPECT_EQ(Write(kAuthorise, voucher), -22);
+  EXPECT_EQ(Write(kDelete, {}, voucher), 0) << Recorded();
 }
 
 TEST_F(VoucherKindsTest, AuthoriseAndPostMovesAVoucherWithItsAdditionalValues) {
@@ -387,6 +401,7 @@ TEST_F(VoucherKindsTest, EachRequestLocksWhatItMayTouchAndInOneOrder) {
       {52703, kJournal, kAuthoriseAndPost, kNone, kTotalsAndAwaiting, kJournalTables},
       {52703, kAwaitingAuthorisation, kAuthoriseAndPost, kNone, kTotalsAndAwaiting, kJournalTables},
       {kPrivilegedCaller, kJournal, kNew, kNone, kTotalsAndAwaiting, kJournalTables},
+      {kPrivilegedCaller, kSecondaryJournal, kNew, kNone, "rdskf0j ", ""},
       {kPrivilegedCaller, kAwaitingAuthorisation, kChange, kNone, kTotalsAndAwaiting,
        kJournalTables},
   };
