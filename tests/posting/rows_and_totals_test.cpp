@@ -219,7 +219,11 @@ const std::vector<WorkedVoucher> kWorkedVouchers{
      // The cash of the third line has only funds opposite it, and books nothing.
      .funds = {"       302|8|1000|1000", "       303|20|150|150"},
      .receipts = {"         403|1|       301|600", "         403|2|       302|400"}},
+    // Its flags are 2 where they are set, which counts as 1 does, and its other accounts are
+    // marked 2 as funds accounts, which is not 1 and so none.
     {.name = "SeveralFundsAgainstOneSideThatSubtracts",
+     .settings = "UPDATE rmskm01 SET tiIsSkinCulcKr = 2 * tiIsSkinCulcKr, "
+                 "tiIsSkinCulcKs = 2 * tiIsSkinCulcKs, tiIsSkin = 2 - tiIsSkin",
      .lines = {{{1110, 300}, {5210, 1000}}, {{1110, 700}, {}}},
      .journal = {{"0|       300|       101|      1101|300|300|0|0|0",
                   "0|       300|       114|      1114|1000|1000|0|0|13", "         400|1|2|1|1|0"},
@@ -572,6 +576,17 @@ TEST_F(RowsTest, AVoucherComesOffUnderTheAccountsOfItsOldImage) {
   const DenImage old = Stored(images.newVoucher, 1);
   company.Execute("UPDATE rmskm01 SET tiIsSkinCulcKr = 1 WHERE sSnUcd = '  5210'");
   ASSERT_EQ(Write(VoucherKind::kDelete, Wages(), old), 0) << Recorded();
+  EXPECT_THAT(NonZeroTotals(), IsEmpty());
+}
+
+// Another writer's rows may mark a sundry side or a taxed line with any value but 0.
+TEST_F(RowsTest, AStoredVoucherComesOffWhateverItsMarksHold) {
+  ASSERT_EQ(WriteNew(Purchase()), 0);
+  company.Execute(
+      "UPDATE rdskf01 SET tiIsSysKr = 2 * tiIsSysKr, tiIsSysKs = 2 * tiIsSysKs, tiIsSz = 2 * "
+      "tiIsSz");
+  ASSERT_EQ(Write(VoucherKind::kDelete, {}, Stored(Purchase(), 1)), 0) << Recorded();
+  EXPECT_THAT(company.Query("SELECT * FROM rdskf01; SELECT * FROM rdskz01"), IsEmpty());
   EXPECT_THAT(NonZeroTotals(), IsEmpty());
 }
 

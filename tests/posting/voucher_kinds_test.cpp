@@ -215,10 +215,11 @@ TEST_F(VoucherKindsTest, OnlyACompanyWithHistoryKeepsCopiesAndLinksReversals) {
   company.Execute("UPDATE rmhead1 SET tiIsRireki = 0");
   ASSERT_EQ(Write(kReversal, Wages(), Stored({}, 1)), 0);
   ASSERT_EQ(Write(kChange, Wages(), Stored({}, 1)), 0);
-  EXPECT_THAT(Select("sAtno, sDno, sAkaAtno, sPreAtno", "rdskf01"),
-              ElementsAre("         3|     2|0000000001|          ",
-                          "         4|     3|          |          ",
-                          "         5|     0|          |         1"));
+  // A change keeps the tax serial of its image, even none.
+  EXPECT_THAT(Select("sAtno, sDno, sAkaAtno, sPreAtno, sZevAtno", "rdskf01"),
+              ElementsAre("         3|     2|0000000001|          |         2",
+                          "         4|     3|          |          |         3",
+                          "         5|     0|          |         1|          "));
   EXPECT_THAT(company.Query("SELECT * FROM rlog01d; SELECT * FROM rlog01z"), IsEmpty());
   EXPECT_THAT(Select("sNdate", "rdskf01 WHERE sAtno + 0 = 5"), ElementsAre("        "));
   // A reversal is a new voucher, entered now.
@@ -287,6 +288,15 @@ TEST_F(VoucherKindsTest, AnAuthorisationSettingOf2RefusesOnlyASecondAuthorisatio
   company.Execute("UPDATE rmhead1 SET tiIsProof = 2");
   EXPECT_EQ(Write(kAuthorise, voucher), -22);
   EXPECT_EQ(Write(kDelete, {}, voucher), 0) << Recorded();
+}
+
+// Only a voucher that leaves rdskf0k keeps its stored values when the caller brings none.
+TEST_F(VoucherKindsTest, AChangeWithoutAdditionalValuesTakesNoneOfTheStoredOnes) {
+  AddNotes("aabb", "");
+  ASSERT_EQ(WriteNew(Purchase()), 0);
+  work.SetExtraColumns({notes, ""}, {notes, ""});
+  ASSERT_EQ(Write(kChange, Wages(), Stored(Purchase(), 1)), 0) << Recorded();
+  EXPECT_THAT(Select("sAtno, note", "rdskf01"), ElementsAre("         3|none"));
 }
 
 TEST_F(VoucherKindsTest, AuthoriseAndPostMovesAVoucherWithItsAdditionalValues) {
