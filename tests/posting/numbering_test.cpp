@@ -44,6 +44,18 @@ TEST_F(NumberingTest, TheSettingsChooseTheNumberAndTheCounter) {
   }
 }
 
+// The secondary journal counts no numbers, so it needs no counter: without one its number is 0,
+// while the journal's voucher stops for the counter it misses.
+TEST_F(NumberingTest, WithoutCountersOnlyTheSecondaryJournalTakesANumber) {
+  company.Execute("DELETE FROM rinfsf5");
+  request.destination = Destination::kSecondaryJournal;
+  ASSERT_EQ(WriteNew(Wages()), 0) << Recorded();
+  EXPECT_THAT(Select("sDno", "rdskf0j"), ElementsAre("     0"));
+  request.destination = Destination::kJournal;
+  EXPECT_NE(WriteNew(Wages()), 0);
+  EXPECT_EQ(Recorded(), "4|_4RDNWRT|2899|rinfsf5|5");
+}
+
 TEST_F(NumberingTest, ZeroPaddedSerialsDoNotRepeat) {
   company.Execute(
       "UPDATE rinfsf0 SET sAtno = '0000000100', sAtnoK = '0000000007';"

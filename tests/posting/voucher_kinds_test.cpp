@@ -299,6 +299,13 @@ TEST_F(VoucherKindsTest, AChangeWithoutAdditionalValuesTakesNoneOfTheStoredOnes)
   EXPECT_THAT(Select("sAtno, note", "rdskf01"), ElementsAre("         3|none"));
 }
 
+// Only a stored mark of 1 is an authorisation.
+TEST_F(VoucherKindsTest, AStoredMarkOf2IsNoAuthorisation) {
+  const DenImage voucher = Submit();
+  company.Execute("UPDATE rdskf0k SET tiIsProof = 2");
+  EXPECT_EQ(Write(kDelete, {}, voucher), 0) << Recorded();
+}
+
 TEST_F(VoucherKindsTest, AuthoriseAndPostMovesAVoucherWithItsAdditionalValues) {
   const DenImage voucher = Submit();
   ASSERT_EQ(Write(kAuthoriseAndPost, voucher, voucher), 0);
