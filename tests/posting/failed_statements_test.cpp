@@ -59,6 +59,8 @@ class FailedStatementTest : public PostingTest {
 
 TEST_F(FailedStatementTest, WritingAVoucherNamesTheStepThatFailed) {
   constexpr FailedStatement kCases[]{
+      // The counters are read for every voucher; one that needs its counter misses it.
+      {"ORDER BY tiIsDnBn", 0, "4|_4RDNWRT|2899|rinfsf5|5"},
       {"INSERT INTO [dbo].[rdskf01]", -1, "100|_4RDNWRT|2623|rdskf01|2"},
       {"INSERT INTO [dbo].[rdskf01]", 0, "100|_4RDNWRT|2642|rdskf01|2"},
       {"UPDATE [dbo].[rinfsf0]", -1, "100|_4RDNWRT|2941|RINFSF0|3"},
