@@ -2,8 +2,10 @@
 // message loop on the same thread.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -18,45 +20,75 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// Long enough for a slow machine; a call that takes longer has stopped where it should not.
+constexpr auto kPatience = 10s;
+
 /// Makes a call on a thread of its own, which holds the first box that the call shows open.
-/// Whatever ends the test, the box is let go before the thread is joined, so nothing waits for
-/// ever.
+/// Whatever ends the test, the box is let go before the thread is joined. A call that stops
+/// without a box, or does not end once its box is let go, is reported and left behind, so that
+/// the test fails instead of waiting for ever.
 class HeldCall {
  public:
   explicit HeldCall(std::function<Answer()> call)
-      : console_([this] { Hold(); }), thread_([this, call = std::move(call)] {
-          answer_ = call();
-          Tell(false);
+      : console_([state = state_] { state->Hold(); }),
+        thread_([state = state_, call = std::move(call)] {
+          Answer answer = call();
+          state->Tell(false);
+          state->ended.set_value(std::move(answer));
         }) {}
   HeldCall(const HeldCall&) = delete;
   HeldCall& operator=(const HeldCall&) = delete;
   ~HeldCall() { End(); }
 
-  /// Waits until the box is open; false as soon as the call ends without one.
-  bool BoxOpens() { return opens_.get(); }
+  /// Waits until the box is open; fails as soon as the call ends without one, or once it has
+  /// shown none for too long.
+  testing::AssertionResult BoxOpens() {
+    if (state_->opens.wait_for(kPatience) == std::future_status::timeout) {
+      return testing::AssertionFailure()
+             << "the call neither showed a box nor ended within " << kPatience.count() << " s";
+    }
+    if (!state_->opens.get()) return testing::AssertionFailure() << "the call ended without a box";
+    return testing::AssertionSuccess();
+  }
   /// Lets the box go, and gives what the call answered.
   Answer End() {
-    std::call_once(letGo_, [this] { release_.set_value(); });
-    if (thread_.joinable()) thread_.join();
+    std::call_once(state_->letGo, [this] { state_->release.set_value(); });
+    if (thread_.joinable()) {
+      if (state_->answer.wait_for(kPatience) == std::future_status::timeout) {
+        ADD_FAILURE() << "the call did not end within " << kPatience.count()
+                      << " s of its box being let go";
+        thread_.detach();
+      } else {
+        thread_.join();
+        answer_ = state_->answer.get();
+      }
+    }
     return answer_;
   }
   std::string Text() const { return console_.Text(); }
 
  private:
-  void Hold() {
-    Tell(true);
-    released_.wait();
-  }
-  void Tell(bool opens) {
-    std::call_once(told_, [&] { opening_.set_value(opens); });
-  }
+  /// What the call's thread shares with the test; it lives on with a call that is left behind.
+  struct State {
+    void Hold() {
+      Tell(true);
+      released.wait();
+    }
+    void Tell(bool opened) {
+      std::call_once(told, [&] { opening.set_value(opened); });
+    }
 
-  std::promise<bool> opening_;
-  std::future<bool> opens_ = opening_.get_future();
-  std::once_flag told_;
-  std::promise<void> release_;
-  std::future<void> released_ = release_.get_future();
-  std::once_flag letGo_;
+    std::promise<bool> opening;
+    std::future<bool> opens = opening.get_future();
+    std::once_flag told;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::once_flag letGo;
+    std::promise<Answer> ended;
+    std::future<Answer> answer = ended.get_future();
+  };
+
+  std::shared_ptr<State> state_ = std::make_shared<State>();
   Answer answer_;
   Console console_;
   std::thread thread_;
@@ -71,9 +103,12 @@ TEST_F(CallsInABoxTest, ACallFromAnotherThreadWaitsWhileTheListIsOpen) {
   Running(1, 52201);
   Answer refused;
   {
+    // Declared first, so that the held call lets its box go before this waits for the second
+    // call, which waits for that box.
+    std::future<std::uint16_t> second;
     HeldCall first([&] { return Check({EXECCTL_MENU_VOUCHER_IMPORT}); });
-    ASSERT_TRUE(first.BoxOpens()) << "the call ended without a list";
-    auto second = std::async(std::launch::async, [] {
+    ASSERT_TRUE(first.BoxOpens());
+    second = std::async(std::launch::async, [] {
       char name[EXECCTL_FILE_NAME_SIZE] = {};
       return EXECCTL(Delete_ExecZEVMenu)("zqldt0001", 1, name, 0, nullptr);
     });
