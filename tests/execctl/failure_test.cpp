@@ -30,11 +30,12 @@ void ExpectOrderlyBoxes(const std::string& console) {
 
 class FailureTest : public ExecctlTest {
  protected:
-  /// Runs a call whose nth statement fails, and checks how that is reported.
+  /// Runs a call whose nth statement fails, and checks how that is reported. What the call
+  /// showed, among its statements, is kept in `console`.
   Answer FailingAt(int n, const std::function<Answer()>& call) {
     SampleDatabases::FailAt(n);
     Answer answer;
-    const std::string console = Shown([&] { answer = call(); }, true);
+    console = Shown([&] { answer = call(); }, true);
     SampleDatabases::FailAt(0);
     ExpectOrderlyBoxes(console);
     for (const char* report : {"Failure injected", "エラー番号"}) {
@@ -45,6 +46,8 @@ class FailureTest : public ExecctlTest {
     }
     return answer;
   }
+
+  std::string console;
 };
 
 TEST_F(FailureTest, WhicheverStatementFailsAStartIsRegisteredWhollyOrNotAtAll) {
@@ -85,15 +88,37 @@ TEST_F(FailureTest, NoFailureLetsABlockedStartThrough) {
   }
 }
 
-TEST_F(FailureTest, AFailedRemovalKeepsTheRegistration) {
+// The statements of a removal fail in turn: the connection's setting, the delete, the commit. A
+// message box is not logged; the database error before it is.
+TEST_F(FailureTest, AFailedRemovalKeepsTheRegistrationAndSaysWhy) {
+  // The driver's two texts, as the log file holds them.
+  const std::string driver = "Failure injected by DEVDB_FAIL_AT.\r\n";
+  const std::string state = "State:HY000,Native:50000,Origin:[devdb]\r\n";
+  const struct {
+    int result;
+    std::string box;
+    std::string log;
+  } cases[] = {
+      {EXECCTL_NOT_CONNECTED, "[execctl]\nデータベース[zqldtinfo]の接続に失敗しました。\n",
+       "データベース[zqldtinfo]の設定変更に失敗しました｡\r\r\n\r\r\n\r\r\n" + driver + state +
+           "\r\nデータベース[zqldtinfo]の接続に失敗しました。\r\n"},
+      {EXECCTL_FAILED, "[同時実行制限]\nエラーが発生しました。処理を中断します。\n",
+       driver + "\r\r\n\r\r\n" + state + "\r\r\n\r\r\n\r\n"},
+      {EXECCTL_TRANSACTION_NOT_ENDED,
+       "[同時実行制限]\nトランザクション終了時にエラーが発生しました。\n", ""},
+      {EXECCTL_OK, "COMMIT\n", ""},
+  };
   for (const Start& start : {Start{}, kSharedAddOn}) {
     ASSERT_EQ(Check(start).clientNumber, 1);
     const Rows before = Registrations();
     int n = 0;
-    for (const int result :
-         {EXECCTL_NOT_CONNECTED, EXECCTL_FAILED, EXECCTL_TRANSACTION_NOT_ENDED, EXECCTL_OK}) {
+    for (const auto& [result, box, log] : cases) {
+      SCOPED_TRACE(result);
       EXPECT_EQ(Registrations(), before);
-      EXPECT_EQ(FailingAt(++n, [&] { return Delete(start, 1); }).result, result);
+      const Answer answer = FailingAt(++n, [&] { return Delete(start, 1); });
+      EXPECT_EQ(answer.result, result);
+      EXPECT_THAT(console, EndsWith(box));
+      EXPECT_EQ(answer.log, log);
     }
     EXPECT_THAT(Registrations(), IsEmpty());
   }
