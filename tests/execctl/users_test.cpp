@@ -132,6 +132,7 @@ TEST_F(UsersTest, TheSelectedDatabaseShowsAnEmptyUserNameOnlyWhenAsked) {
     char database[EXECCTL_DATABASE_NAME_SIZE] = "unchanged";
     EXPECT_EQ(EXECCTL(VEXA_GetSelectedDb)("", database, show, EXECCTL_EDITION_NETWORK),
               EXECCTL_BAD_USER_NAME);
+    EXPECT_STREQ(database, "unchanged");
   };
   EXPECT_EQ(Shown([&] { lookUp(1); }),
             "[データベース名取得]\nユーザー名の指定が不正です。最低１文字以上指定して下さい。\n");
