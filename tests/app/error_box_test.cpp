@@ -7,6 +7,7 @@
 namespace kiv::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -22,7 +23,7 @@ TEST_F(ErrorBoxTest, RetryShowsTheFirstErrorAgainAndItIsLoggedOnce) {
   ASSERT_EQ(Desktop().boxes.size(), 2U);
   EXPECT_EQ(Desktop().boxes[1].caption, "ＫＩＶエラーメッセージ");
   EXPECT_EQ(Desktop().beeps, 2);
-  EXPECT_EQ(Desktop().millisecondsSlept, 500);
+  EXPECT_THAT(Desktop().sleeps, ElementsAre(500));
   EXPECT_EQ(Desktop().discarded.size(), 2U);
   EXPECT_EQ(Log(),
             "対象データが削除されたため処理を中断します｡\r\r\n\r\r\n"

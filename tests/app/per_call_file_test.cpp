@@ -4,6 +4,7 @@ namespace kiv::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 using PerCallFileTest = AppTest;
 
@@ -30,17 +31,33 @@ TEST_F(PerCallFileTest, AMissingDirectoryIsReportedWithTheProbePath) {
   EXPECT_EQ(failure->code, ResultCode::kLimitFile);
   EXPECT_EQ(failure->message, "not created: " + logDir.Path("none") + "\\00000000.000");
   // Only a name that another process holds is worth trying again.
-  EXPECT_EQ(Desktop().millisecondsSlept, 0);
+  EXPECT_THAT(Desktop().sleeps, IsEmpty());
 }
 
 // Another process may be creating or deleting the name, so a refusal is tried again for a moment.
+// The name is freed in one of the pauses: in the last but one the last try takes it, in the last
+// no try is left.
 TEST_F(PerCallFileTest, ARefusedNameIsTriedTwentyTimesFiveMillisecondsApart) {
-  const TempDir dir;
-  std::filesystem::create_directory(dir.Path("00000000.000"));
-  const std::optional<ReserveFailure> failure = PerCallFile().Reserve(kKind, dir.Path());
-  ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->message, "not created: " + dir.Path() + "\\00000000.000");
-  EXPECT_EQ(Desktop().millisecondsSlept, 20 * 5);
+  for (const std::size_t pauses : {19U, 20U}) {
+    SCOPED_TRACE(pauses);
+    const TempDir dir;
+    const std::string probe = dir.Path("00000000.000");
+    std::filesystem::create_directory(probe);
+    Desktop().sleeps.clear();
+    Desktop().whileAsleep = [&] {
+      if (Desktop().sleeps.size() == pauses) std::filesystem::remove(probe);
+    };
+    const std::optional<ReserveFailure> failure = PerCallFile().Reserve(kKind, dir.Path());
+    Desktop().whileAsleep = {};
+    EXPECT_EQ(Desktop().sleeps, std::vector<int>(pauses, 5));
+    if (pauses < 20) {
+      EXPECT_FALSE(failure);
+      EXPECT_THAT(dir.Names(), ElementsAre("NAME.0"));
+    } else {
+      ASSERT_TRUE(failure);
+      EXPECT_EQ(failure->message, "not created: " + dir.Path() + "\\00000000.000");
+    }
+  }
 }
 
 TEST_F(PerCallFileTest, ADeletedLogIsNotCreatedAgainNorLookedForWithTheSwitchOff) {

@@ -28,6 +28,9 @@ bool HasActiveWindow() { return Desktop().hasActiveWindow; }
 void BeepForError() { ++Desktop().beeps; }
 void DiscardInput(void*, Input input) { Desktop().discarded.push_back(input); }
 LocalTime GetLocalTimeWrapper() { return Desktop().now; }
-void SleepMilliseconds(int milliseconds) { Desktop().millisecondsSlept += milliseconds; }
+void SleepMilliseconds(int milliseconds) {
+  Desktop().sleeps.push_back(milliseconds);
+  if (Desktop().whileAsleep) Desktop().whileAsleep();
+}
 
 }  // namespace kiv::platform

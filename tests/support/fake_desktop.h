@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ struct FakeDesktop {
   std::deque<platform::BoxAnswer> answers;  ///< Given first; after them every box is cancelled.
   bool hasActiveWindow = false;
   int beeps = 0;
-  int millisecondsSlept = 0;
+  std::vector<int> sleeps;            ///< In milliseconds, in order.
+  std::function<void()> whileAsleep;  ///< Runs in each sleep, once it is counted.
   std::vector<platform::Input> discarded;
   platform::LocalTime now{2024, 7, 5, 9, 5, 7};
 };
