@@ -76,6 +76,30 @@ TEST_F(MasterReadersTest, AMissingRowIsReportedOnlyWhenAskedForOrForALabel) {
   EXPECT_THAT(Log(), testing::HasSubstr("行番号\t\t： 514"));
 }
 
+TEST_F(MasterReadersTest, OnlyAFailureIsReportedAndAFailedReadAlways) {
+  Mkos10Record workType;
+  context.reportNotFound = true;
+  EXPECT_EQ(GetKos10Record("  0012", workType, kUser, context), kOk);
+  EXPECT_THAT(error, FieldsAre(0, 0, Operation::kOpen, "", ""));
+
+  company.Execute("DROP TABLE rmkos10");
+  context.reportNotFound = false;
+  EXPECT_EQ(GetKos10Record("  0012", workType, kUser, context), kFailed);
+  EXPECT_THAT(error, FieldsAre(100, 3895, Operation::kRead, "CMN_FILE\\_4LBLDAR", "rmkos10"));
+}
+
+// The caller's error record belongs to another step here: this reader records nothing.
+TEST_F(MasterReadersTest, AReaderWithoutALineShowsOnlyTheDatabaseError) {
+  error.SetError(7, {"elsewhere", 1, "other"});
+  context.show = true;
+  company.Execute("DROP TABLE rmskm01");
+  Mskm01Record account;
+  EXPECT_EQ(GetSkm01Record("  1120", account, kUser, context), kFailed);
+  ASSERT_EQ(Desktop().boxes.size(), 1U);
+  EXPECT_EQ(Desktop().boxes[0].caption, "エラーメッセージ");
+  EXPECT_THAT(error, FieldsAre(7, 1, Operation::kOpen, "elsewhere", "other"));
+}
+
 TEST_F(MasterReadersTest, CountersCountOrReportWhyNot) {
   int count = 0;
   EXPECT_TRUE(CountHjm01Rows(std::nullopt, count, {}, context));
