@@ -73,6 +73,31 @@ TEST_F(ExtraColumnsTest, EveryTypeMakesARoundTripWithAValueAndWithNull) {
   EXPECT_EQ(set.OpenByKey(record, kKeyInternalCode, &dbError), kNoRow);
 }
 
+TEST_F(ExtraColumnsTest, ABoolIsSetByAnyNumberButZero) {
+  company.Execute("ALTER TABLE rmkos10 ADD b INTEGER");
+  ASSERT_EQ(set.DefineColumns({{{"b", 13, 2}}}), kOk);
+  Insert(" 0");
+  for (const auto& [field, stored] : {std::pair{" 2", "1"}, {"-1", "1"}, {" 0", "0"}}) {
+    set.SetRecordStruct(record, field);
+    ASSERT_EQ(set.UpdateRow(&dbError), kOk);
+    EXPECT_EQ(Stored("b"), stored) << field;
+  }
+}
+
+// Read back, a single or a timestamp may differ from what another program stored, so a write
+// does not look for its row by them.
+TEST_F(ExtraColumnsTest, ARowIsFoundWhateverSingleOrTimestampItHolds) {
+  company.Execute("ALTER TABLE rmkos10 ADD f REAL; ALTER TABLE rmkos10 ADD t TEXT");
+  ASSERT_EQ(set.DefineColumns({{{"f", 3, 10}, {"t", 5, 17}}}), kOk);
+  Insert(std::nullopt);
+  company.Execute("UPDATE rmkos10 SET f = 0.1, t = '2024-01-05 10:03:07' WHERE sKnNcd = 'new'");
+  ASSERT_EQ(set.OpenByKey(record, kKeyInternalCode, &dbError), kOk);
+  record.sKnNm = "changed";
+  set.SetRecordStruct(record, std::nullopt);
+  ASSERT_EQ(set.UpdateRow(&dbError), kOk);
+  EXPECT_EQ(Stored("sKnNm"), "changed");
+}
+
 TEST_F(ExtraColumnsTest, WithoutAValueBlockTheColumnsAreLeftAlone) {
   company.Execute("ALTER TABLE rmkos10 ADD \"ゾ]; --\" TEXT DEFAULT 'a default'");
   ASSERT_EQ(set.DefineColumns({{{Cp932("ゾ]; --　"), 7, 3}}}), kOk);
@@ -91,6 +116,7 @@ TEST_F(ExtraColumnsTest, WithoutAValueBlockTheColumnsAreLeftAlone) {
 TEST_F(ExtraColumnsTest, NoValueLeavesItsFieldOrItsRange) {
   company.Execute("ALTER TABLE rmkos10 ADD t TEXT; ALTER TABLE rmkos10 ADD n INTEGER");
   EXPECT_EQ(set.DefineColumns({{{"t", 14, 8}}}), kBadColumn);
+  EXPECT_EQ(set.DefineColumns({{{"t", -1, 8}}}), kBadColumn);
   ASSERT_EQ(set.DefineColumns({{{"t", 5, 8}, {"n", 2, 10}}}), kOk);
   Insert("2024010512");
   EXPECT_EQ(Stored("t, n"), "2024-01-05 00:00:00.000|12");

@@ -72,6 +72,34 @@ TEST_F(RecordSetTest, MisuseAndFailuresAnswerWithAStatus) {
   EXPECT_EQ(workTypes.OpenAll(nullptr), kNotConnected);
 }
 
+TEST_F(RecordSetTest, TheOpenOptionsDecideWhichWritesARecordSetMakes) {
+  const struct {
+    OpenOptions options;
+    const char* code;
+    DbStatus insert;
+    DbStatus update;
+  } cases[] = {{OpenOptions::kUpdatable, "a", kOk, kOk},
+               {OpenOptions::kReadOnly, "b", kFailed, kFailed},
+               {OpenOptions::kAppendOnly, "c", kOk, kFailed}};
+  for (const auto& [options, code, insert, update] : cases) {
+    SCOPED_TRACE(code);
+    CBMkos10 set(connection);
+    set.Prepare(options, OpenType::kSnapshot, LockHint::kNone);
+    ASSERT_EQ(set.OpenWhere("sKnUcd = '  0012'", {}, &dbError), kOk);
+    Mkos10Record record = set.GetRecordStruct();
+    record.sKnNm = code;
+    set.SetRecordStruct(record);
+    EXPECT_EQ(set.UpdateRow(&dbError), update);
+    record.sKnNcd = code;
+    record.sKnUcd = code;
+    set.SetRecordStruct(record);
+    EXPECT_EQ(set.InsertRow(&dbError), insert);
+  }
+  EXPECT_THAT(company.Query("SELECT trim(sKnNcd), trim(sKnUcd), trim(sKnNm) FROM rmkos10"
+                            " WHERE trim(sKnNm) IN ('a', 'b', 'c') ORDER BY sKnNcd"),
+              ElementsAre("503|0012|a", "a|a|a", "c|c|c"));
+}
+
 TEST_F(RecordSetTest, WritesChangeOnlyTheCurrentRowAndOnlyWhatDiffers) {
   LoosenWorkTypes(
       "('1', NULL, 'a name that is too long  '), ('1', 'x', 'other'), ('2', NULL, NULL),"
@@ -180,10 +208,13 @@ TEST(Conversions, EmptyValuesAndZerosHaveOneForm) {
   std::string member(8, 'x');
   FieldToDate("2024 41 ", member);
   EXPECT_TRUE(IsAllNul(member));
-  FieldToStruct(Cp932("　　　　"), member);
-  EXPECT_EQ(Utf8(member), "　　　　");
-  FieldToStruct(Cp932("　　　  "), member);
-  EXPECT_TRUE(IsAllNul(member));
+  // Blanks that fill the whole field in full width are kept; any others are trimmed.
+  const std::pair<const char*, std::string> fields[] = {
+      {"　　　　", "　　　　"}, {"　　　  ", ""}, {"表　　　", "表"}, {"　　", ""}};
+  for (const auto& [field, stored] : fields) {
+    FieldToStruct(Cp932(field), member);
+    EXPECT_EQ(member, Cp932(stored) + std::string(8 - Cp932(stored).size(), '\0')) << field;
+  }
 }
 
 struct RowRecord {
