@@ -59,10 +59,15 @@ TEST_F(ConnectionTest, ARefusedLoginReachesTheBoxAndTheLogWithoutThePassword) {
   EXPECT_THAT(Log(), report);
 }
 
+// Sent, the second name would be refused by the driver, with a message of its own.
 TEST_F(ConnectionTest, ANameThatCouldAlterTheConnectStringIsNotSent) {
-  std::string name = "zqldt0001;APP=x";
-  EXPECT_EQ(app.OpenCompanyDatabase(name), ResultCode::kNotConnected);
-  EXPECT_EQ(Log(), "データベース[zqldt0001;APP=x]の接続に失敗しました｡\r\n");
+  std::string expected;
+  for (const std::string given : {"zqldt0001;APP=x", "zqldt0009;APP=x"}) {
+    std::string name = given;
+    EXPECT_EQ(app.OpenCompanyDatabase(name), ResultCode::kNotConnected);
+    expected += "データベース[" + given + "]の接続に失敗しました｡\r\n";
+  }
+  EXPECT_EQ(Log(), expected);
 }
 
 TEST_F(ConnectionTest, AFailedStatementIsShownAndClosesTheConnection) {
@@ -96,6 +101,8 @@ TEST(ConnectString, OnlyTheExactDataSourceAndDatabaseVerify) {
       {"DSN={A B}; DATABASE={zqldt0001}", true},
       {"DSN=A B;DATABASE=zqldt00012", false},
       {"DSN=A B;PWD={;DATABASE=zqldt0001;};DATABASE=master", false},
+      {"DSN=A B;PWD={x}};DATABASE=zqldt0001;};DATABASE=master", false},
+      {"DSN=A B;UID=}u;DATABASE=zqldt0001", true},
       {"DSN=A B;UID=u", false},
       {"DSN=A BC;DATABASE=zqldt0001", false},
   };
