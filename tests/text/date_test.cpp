@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "CMN_FILE/text/periods.h"
 #include "tests/support/fake_desktop.h"
 
@@ -17,10 +19,20 @@ TEST(Dates, FollowTheCalendar) {
   }
   EXPECT_EQ(ShiftDateOneDay(Direction::kForward, Date("20231231")), Date("2024 1 1"));
   EXPECT_EQ(ShiftDateOneDay(Direction::kBackward, Date("2024 3 1")), Date("2024 229"));
-  EXPECT_EQ(IsDateOutsideRange(Date("2024 430"), Date("2024 4 1"), Date("2024 430")),
-            RangeCheck::kInside);
-  EXPECT_EQ(IsDateOutsideRange(Date("2024 4 1"), Date("2024 431"), Date("2024 410")),
-            RangeCheck::kInvalid);
+  const struct {
+    const char *from, *to, *date;
+    RangeCheck result;
+  } ranges[] = {
+      {"2024 430", "2024 4 1", "2024 430", RangeCheck::kInside},
+      {"2024 4 1", "2024 430", "2024 331", RangeCheck::kOutside},
+      {"2024 4 1", "2024 430", "2024 5 1", RangeCheck::kOutside},
+      {"2024 4 1", "2024 431", "2024 410", RangeCheck::kInvalid},
+      {"2024 431", "2024 5 1", "2024 410", RangeCheck::kInvalid},
+      {"2024 4 1", "2024 430", "2024 431", RangeCheck::kInvalid},
+  };
+  for (const auto& [from, to, date, result] : ranges) {
+    EXPECT_EQ(IsDateOutsideRange(Date(from), Date(to), Date(date)), result) << date;
+  }
 }
 
 TEST(Dates, StampsArePaddedWithBlanks) {
@@ -58,9 +70,25 @@ TEST(Periods, StartOnTheFiscalDayOrOnTheFirstAfterAShortMonth) {
     EXPECT_EQ(GetPeriodNumber(Date(c.start), period.to), static_cast<int>(c.index) + 1);
     EXPECT_EQ(GetHalfYearCode(Date(c.start), period.from), c.index < 6 ? 1 : 3);
   }
+  // Day 0 sorts inside April, and a fiscal year that cannot start has no periods at all.
+  EXPECT_EQ(GetPeriodNumber(Date("2023 4 1"), Date("2023 400")), kNoPeriod);
+  EXPECT_EQ(GetPeriodNumber(Date("2023 431"), Date("2023 5 1")), kNoPeriod);
   for (const char* outside : {"2023 331", "2024 4 1"}) {
     EXPECT_EQ(GetPeriodNumber(Date("2023 4 1"), Date(outside)), kNoPeriod) << outside;
     EXPECT_EQ(GetHalfYearCode(Date("2023 4 1"), Date(outside)), kNoPeriod) << outside;
+  }
+}
+
+// A bound outside the fiscal year takes the period of the other, so the two order by kind and date.
+TEST(Periods, BoundsWithoutAPeriodOrderByKindAndDate) {
+  const Date start("2024 4 1");
+  for (const auto& [first, second, ordering] :
+       {std::tuple{"2024 5 1", "2024 3 1", Ordering::kSwapped},
+        {"2024 3 1", "2024 5 1", Ordering::kKept}}) {
+    PeriodPoint from{Date(first), PeriodKind::kOrdinary};
+    PeriodPoint to{Date(second), PeriodKind::kOrdinary};
+    EXPECT_EQ(SortPeriodBounds(start, from, to), ordering) << first;
+    EXPECT_LE(from.date, to.date);
   }
 }
 

@@ -30,14 +30,27 @@ TEST(Blanks, AreRemovedByCharacter) {
   EXPECT_EQ(RemoveSpaces("a b\xFD c"), "ab\xFD c");
   EXPECT_EQ(TrimRightPad("abc  ", 2), "abc");
   EXPECT_EQ(JustifyRight("abc", 2), "abc");
-  EXPECT_FALSE(IsBlankField(std::string("  \0\0", 4)));
+  for (const auto& [field, blank] : {std::pair{std::string(4, '\0'), true},
+                                     {std::string(4, ' '), true},
+                                     {std::string("  \0\0", 4), false}}) {
+    EXPECT_EQ(IsBlankField(field), blank);
+  }
 }
 
 TEST(TrailBytes, AreNeverTakenForCharacters) {
   EXPECT_EQ(FindChar(Cp932("能登\\"), '\\'), 4U);
   EXPECT_EQ(FindLastChar(Cp932("|ポ"), '|'), 0U);
   EXPECT_EQ(Utf8(FixedText<5>(Cp932("メメメ")).view()), "メメ");
+  // Without its trail a lead byte is a character of its own, which a cut behind it keeps.
+  EXPECT_EQ(FixedText<3>("ab\x81"
+                         "1")
+                .view(),
+            "ab\x81");
   EXPECT_EQ(Utf8(LastPathComponents(Cp932("C:\\a\\表\\十能"), 2)), "表\\十能");
+  // A field of lead bytes only, in a record whose byte before it is one too.
+  const std::string_view record = "\x81\x81\x81\x81";
+  EXPECT_TRUE(IsLeadByteAtEnd(record.substr(1), 3));
+  EXPECT_EQ(CharLength(std::string_view("\x81\x40").substr(0, 1), 0), 1U);
 
   std::string path = Cp932("C:\\表");
   EXPECT_FALSE(FixTrailingBackslash(path, Backslash::kAdd));
@@ -45,6 +58,9 @@ TEST(TrailBytes, AreNeverTakenForCharacters) {
   EXPECT_TRUE(FixTrailingBackslash(path, Backslash::kRemove));
   EXPECT_FALSE(FixTrailingBackslash(path, Backslash::kRemove));
   EXPECT_EQ(Utf8(path), "C:\\表");
+  std::string directory = "C:\\data\\";
+  EXPECT_TRUE(FixTrailingBackslash(directory, Backslash::kAdd));
+  EXPECT_EQ(directory, "C:\\data\\");
 }
 
 TEST(CodePage932, SortsTheBytesAtEitherEdgeOfEachRange) {
@@ -94,6 +110,10 @@ TEST(Codes, AreClassifiedWithoutTheirBlanks) {
     CheckZeroCode(code, 4);
     EXPECT_EQ(code, c.filled);
   }
+  // Without a width the codes are only classified.
+  std::string zeros = "000";
+  EXPECT_EQ(CheckZeroCode(zeros, 0), ZeroCode::kAllZeros);
+  EXPECT_EQ(zeros, "000");
 }
 
 TEST(Numbers, RoundOnTheFirstDroppedDigit) {
@@ -110,6 +130,9 @@ TEST(Numbers, RoundOnTheFirstDroppedDigit) {
       {-0.4, 0, 0, 0, -1},
       {9090909090.81, 0, 9090909090, 9090909091, 9090909091},
       {0.12345678, 7, 0.1234567, 0.1234568, 0.1234568},
+      // Printed with six decimals these would round up, so cutting and rounding half up cut first.
+      {1.2499999, 1, 1.2, 1.2, 1.3},
+      {1.2999999, 1, 1.2, 1.3, 1.3},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RoundValue(c.value, c.decimals, Rounding::kDown), c.down);
@@ -135,6 +158,7 @@ TEST(Numbers, IncludedTaxIsExactAndRoundedAsRoundValueRoundsTheExactQuotient) {
       {0, 10, 0, 0, 0},
       {1000, 0, 0, 0, 0},
       {9999999999, 10, 909090909, 909090909, 909090909},
+      {999999999999999, 10, 90909090909090, 90909090909091, 90909090909091},  // 15 places
       {3857, 10, 350, 351, 351},  // 350.636…: half up and up agree
       {3851, 10, 350, 350, 350},  // 350.090…: the first dropped digit alone decides
       {3852, 10, 350, 350, 351},  // 350.181…
