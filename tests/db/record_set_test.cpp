@@ -61,6 +61,7 @@ TEST_F(RecordSetTest, MisuseAndFailuresAnswerWithAStatus) {
   EXPECT_EQ(workTypes.OpenInsertOnly(&dbError), kFailed);
   workTypes.CloseTable();
   EXPECT_EQ(workTypes.OpenAll(&dbError), kFailed);
+  EXPECT_EQ(workTypes.OpenInsertOnly(&dbError), kFailed);
   EXPECT_EQ(dbError.status, kOk);
 
   Prepare(workTypes);
