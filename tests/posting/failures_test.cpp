@@ -174,10 +174,9 @@ TEST_F(FailureTest, ARequestThatMakesNoSenseIsRefused) {
     int kind;
     int destination;
     const char* recorded;
-  } cases[]{{7, 0, "-2|_4RDNWRT|1095||0"},
-            {0, 3, "-2|_4RDNPRE|3941||0"},
-            {1, 3, "-2|_4RDNWRT|1206||0"},
-            {3, 0, "-2|_4RDNWRT|1296||0"},
+  } cases[]{{7, 0, "-2|_4RDNWRT|1095||0"},  {0, 3, "-2|_4RDNPRE|3941||0"},
+            {1, 3, "-2|_4RDNWRT|1206||0"},  {3, 0, "-2|_4RDNWRT|1296||0"},
+            {0, -1, "-2|_4RDNPRE|3941||0"}, {1, -1, "-2|_4RDNWRT|1206||0"},
             {0, 1, "-2|_4RDNWRT|285||0"}};  // The engine was opened for the journal.
   images.newVoucher = Wages();
   for (const auto& each : cases) {
@@ -185,6 +184,12 @@ TEST_F(FailureTest, ARequestThatMakesNoSenseIsRefused) {
     request.destination = static_cast<Destination>(each.destination);
     EXPECT_EQ(Refusal(), each.recorded);
   }
+  // Nor does an engine opened for the vouchers that await authorisation hold the journal's locks.
+  request.kind = kNew;
+  request.destination = Destination::kAwaitingAuthorisation;
+  work.WriteDen(WriteMode::kOpen, images, request, false, false);
+  request.destination = Destination::kJournal;
+  EXPECT_EQ(Refusal(), "-2|_4RDNWRT|285||0");
 }
 
 TEST_F(FailureTest, NothingIsWrittenAfterAnErrorOrWithoutAConnectionOrOnceClosed) {
