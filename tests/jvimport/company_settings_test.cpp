@@ -11,7 +11,7 @@ using testing::IsEmpty;
 using CompanySettingsTest = ImportTest;
 
 // The numbers that the vouchers take, and the counters that the import leaves for the next one.
-TEST(CompanySettings, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
+TEST_F(CompanySettingsTest, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
   const std::string file = Line({{kNumber, "70"}}) + NextLine({{kNumber, "71"}}) +
                            Line({{kTag, "9"}}) + Line({{kUsage, "4"}}) + Line({{kUsage, "1"}}) +
                            Line({{kDate, "240501"}});
@@ -71,7 +71,7 @@ TEST(CompanySettings, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
 
 // Quarterly closings fall in the third and ninth months, the half-year's in the sixth and the
 // year's in the last; a company keeps those up to its level, and the others are ordinary months.
-TEST(CompanySettings, AClosingVoucherFallsInTheClosingsThatTheCompanyKeeps) {
+TEST_F(CompanySettingsTest, AClosingVoucherFallsInTheClosingsThatTheCompanyKeeps) {
   std::string file;
   for (const char* date : {"240630", "240930", "250331"}) {
     file += Line({{kDate, date}, {kClosing, "1"}});
@@ -93,7 +93,7 @@ TEST(CompanySettings, AClosingVoucherFallsInTheClosingsThatTheCompanyKeeps) {
   }
 }
 
-TEST(CompanySettings, SettingsRejectVouchersThatTheyRuleOut) {
+TEST_F(CompanySettingsTest, SettingsRejectVouchersThatTheyRuleOut) {
   const std::string badDate = InLine1("伝票日付の指定が不正です。");
   const struct {
     std::string settings, voucher, message;
@@ -141,7 +141,7 @@ TEST_F(CompanySettingsTest, EraYearsAreReadInTheEraOfTheirDay) {
 }
 
 // A master is in use when it holds more than its common row.
-TEST(CompanySettings, CodesOfMastersThatAreNotInUseAreIgnored) {
+TEST_F(CompanySettingsTest, CodesOfMastersThatAreNotInUseAreIgnored) {
   const struct {
     const char* masters;
     Changes codes;
@@ -184,7 +184,7 @@ TEST_F(CompanySettingsTest, VouchersAwaitAuthorisationWhenTheExportOrTheCompanyS
 // Only a company that uses business kinds reads the kind of a line, so a kind that rmtax02 does
 // not hold for the line's class, as 0 for sales in the sample, stops the import at the line's
 // check in that company alone.
-TEST(CompanySettings, OnlyACompanyThatUsesBusinessKindsLooksUpTheKindOfALine) {
+TEST_F(CompanySettingsTest, OnlyACompanyThatUsesBusinessKindsLooksUpTheKindOfALine) {
   const struct {
     int tiIsKazei, code;
     const char* counts;
@@ -202,7 +202,7 @@ TEST(CompanySettings, OnlyACompanyThatUsesBusinessKindsLooksUpTheKindOfALine) {
   }
 }
 
-TEST(CompanySettings, ARateWithDecimalsCutsTheTaxOfAGrossAmountNoLowerThanItIs) {
+TEST_F(CompanySettingsTest, ARateWithDecimalsCutsTheTaxOfAGrossAmountNoLowerThanItIs) {
   Importer importer;
   importer.company.Execute("UPDATE rmtax03 SET sNewZei1 = ' 7.80'");
   // 4,851 yen hold exactly 351 yen of tax at 7.8 percent.
@@ -215,7 +215,7 @@ TEST(CompanySettings, ARateWithDecimalsCutsTheTaxOfAGrossAmountNoLowerThanItIs) 
 }
 
 // The last of the ten rate entries serves a class like any other, with its own switch date.
-TEST(CompanySettings, AClassOfTheLastRateEntryTakesItsRates) {
+TEST_F(CompanySettingsTest, AClassOfTheLastRateEntryTakesItsRates) {
   Importer importer;
   importer.company.Execute(
       "UPDATE rmtax03 SET tiZRtKb10 = 10, sNewZei10 = ' 5.00', sOldZei10 = ' 3.00', "
@@ -238,29 +238,18 @@ TEST(CompanySettings, AClassOfTheLastRateEntryTakesItsRates) {
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }
 
-TEST(CompanySettings, ATaxableClassWithoutARateTakesNoTaxWhateverTheTaxField) {
+TEST_F(CompanySettingsTest, ATaxableClassWithoutARateTakesNoTaxWhateverTheTaxField) {
   Importer importer;
   importer.company.Execute("UPDATE rmtax01 SET tiZRtKb = 0 WHERE tiZKbn = 1");
-  const struct {
-    Changes debit;
-    const char* grossNetAndCalculation;
-  } cases[] = {
-      {{{kDrAccount, "6110"}, {kDrTax, "99"}}, "1000|1000|1"},
-      {{{kDrAccount, "6110"}, {kDrIncluded, "1"}}, "1000|1000|2"},
-      {{{kDrAccount, "6110"}, {kDrIncluded, "1"}, {kDrTax, "7"}}, "1000|1000|2"},
-      // A class with a rate still takes its tax.
-      {{{kDrAccount, "6120"}, {kDrIncluded, "1"}, {kDrTax, "80"}}, "1000|920|2"},
-  };
-  std::string file;
-  Rows expected;
-  for (auto c : cases) {
-    c.debit.emplace_back(kCrAmount, "1000");
-    file += Line(c.debit);
-    expected.push_back(c.grossNetAndCalculation);
-  }
-  ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
-  EXPECT_EQ(importer.LogFile(".001"), "");
-  EXPECT_EQ(importer.Journal("dcKinKrKm, dcKinKrNk, tiZeiKr"), expected);
+  ExpectJournal(
+      importer, "dcKinKrKm, dcKinKrNk, tiZeiKr",
+      {
+          {Line({{kDrAccount, "6110"}, {kDrTax, "99"}}), "1000|1000|1"},
+          {Line({{kDrAccount, "6110"}, {kDrIncluded, "1"}}), "1000|1000|2"},
+          {Line({{kDrAccount, "6110"}, {kDrIncluded, "1"}, {kDrTax, "7"}}), "1000|1000|2"},
+          // A class with a rate still takes its tax.
+          {Line({{kDrAccount, "6120"}, {kDrIncluded, "1"}, {kDrTax, "80"}}), "1000|920|2"},
+      });
   EXPECT_EQ(importer.company.One("SELECT count(*) FROM rdskz01"), "1");
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }

@@ -214,107 +214,87 @@ TEST_F(ImportTest, AdditionalColumnsReachTheirOwnRows) {
 }
 
 TEST(Import, AmountsAndTaxArePostedToTheYen) {
-  const struct {
-    Changes debit;
-    const char *gross, *netAndCalculation;
-  } cases[] = {
-      {{{kDrAccount, "5110"}, {kDrAmount, "1005"}, {kDrIncluded, "1"}}, "1005", "914|2"},
-      {{{kDrAccount, "5310"}, {kDrAmount, "1007"}, {kDrIncluded, "1"}}, "1007", "915|2"},
-      {{{kDrAccount, "6110"}, {kDrAmount, "1003"}, {kDrIncluded, "1"}}, "1003", "911|2"},
-      {{{kDrAccount, "6110"}, {kDrAmount, "-1003"}, {kDrIncluded, "1"}}, "-1003", "-911|2"},
-      {{{kDrAccount, "6110"}, {kDrTax, "7"}, {kDrIncluded, "1"}}, "1000", "993|2"},
-      {{{kDrAccount, "6110"}, {kDrTax, "99"}}, "1099", "1000|1"},
-      {{{kDrAccount, "6110"}}, "1000", "1000|0"},
-      {{{kDrAccount, "6120"}, {kDrAmount, "1080"}, {kDrIncluded, "1"}}, "1080", "1000|2"},
-      {{{kDrAccount, "6120"}, {kDrAmount, "1100"}, {kDrIncluded, "1"}, {kDate, "241001"}},
-       "1100",
-       "1000|2"},
-      {{{kDrAccount, "6110"}, {kDrClass, "4"}, {kDrTax, "99"}}, "1000", "1000|0"},
-      {{{kDrAccount, "1410"}, {kDrIncluded, "1"}, {kDrTax, "99"}}, "1000", "1000|0"},
-      {{{kDrAmount, "1000円"}}, "1000", "1000|0"},
-      {{{kDrAmount, "2.5"}}, "3", "3|0"},
-      {{{kDrAmount, "-2.5"}}, "-3", "-3|0"},
-      {{{kDrAccount, "6110"}, {kDrAmount, "99999999999"}, {kDrIncluded, "1"}},
-       "99999999999",
-       "90909090908|2"},
+  // Both sides of a voucher of `gross`, whose debit has `changes` as well.
+  const auto debit = [](Changes changes, const std::string& gross, const char* netAndCalculation) {
+    changes.emplace_back(kCrAmount, gross);
+    return VoucherRow{Line(changes), gross + "|" + netAndCalculation};
   };
   Importer importer;
-  std::string file;
-  Rows expected;
-  for (auto c : cases) {
-    c.debit.emplace_back(kCrAmount, c.gross);
-    file += Line(c.debit);
-    expected.push_back(c.gross + ("|" + std::string(c.netAndCalculation)));
-  }
-  ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
-  EXPECT_EQ(importer.LogFile(".001"), "");
-  EXPECT_EQ(importer.Journal("dcKinKrKm, dcKinKrNk, tiZeiKr"), expected);
+  ExpectJournal(
+      importer, "dcKinKrKm, dcKinKrNk, tiZeiKr",
+      {
+          debit({{kDrAccount, "5110"}, {kDrAmount, "1005"}, {kDrIncluded, "1"}}, "1005", "914|2"),
+          debit({{kDrAccount, "5310"}, {kDrAmount, "1007"}, {kDrIncluded, "1"}}, "1007", "915|2"),
+          debit({{kDrAccount, "6110"}, {kDrAmount, "1003"}, {kDrIncluded, "1"}}, "1003", "911|2"),
+          debit({{kDrAccount, "6110"}, {kDrAmount, "-1003"}, {kDrIncluded, "1"}}, "-1003",
+                "-911|2"),
+          debit({{kDrAccount, "6110"}, {kDrTax, "7"}, {kDrIncluded, "1"}}, "1000", "993|2"),
+          debit({{kDrAccount, "6110"}, {kDrTax, "99"}}, "1099", "1000|1"),
+          debit({{kDrAccount, "6110"}}, "1000", "1000|0"),
+          debit({{kDrAccount, "6120"}, {kDrAmount, "1080"}, {kDrIncluded, "1"}}, "1080", "1000|2"),
+          debit({{kDrAccount, "6120"}, {kDrAmount, "1100"}, {kDrIncluded, "1"}, {kDate, "241001"}},
+                "1100", "1000|2"),
+          debit({{kDrAccount, "6110"}, {kDrClass, "4"}, {kDrTax, "99"}}, "1000", "1000|0"),
+          debit({{kDrAccount, "1410"}, {kDrIncluded, "1"}, {kDrTax, "99"}}, "1000", "1000|0"),
+          debit({{kDrAmount, "1000円"}}, "1000", "1000|0"),
+          debit({{kDrAmount, "2.5"}}, "3", "3|0"),
+          debit({{kDrAmount, "-2.5"}}, "-3", "-3|0"),
+          debit({{kDrAccount, "6110"}, {kDrAmount, "99999999999"}, {kDrIncluded, "1"}},
+                "99999999999", "90909090908|2"),
+      });
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }
 
 TEST(Import, ACreditSideIsTaxedByItsOwnAccount) {
-  const struct {
-    Changes credit;
-    const char *debit, *grossNetCalculationClassAndKind;
-  } cases[] = {
-      {{{kCrAccount, "4110"}, {kCrAmount, "1005"}, {kCrIncluded, "1"}}, "1005", "1005|914|2|2|3"},
-      {{{kCrAccount, "4110"}, {kCrTax, "100"}}, "1100", "1100|1000|1|2|3"},
-      {{{kCrAccount, "4110"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}, {kCrBusiness, "5"}},
-       "1100",
-       "1100|1000|2|2|5"},
-      {{{kCrAccount, "4110"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}, {kCrClass, "0"}},
-       "1100",
-       "1100|1100|0|0|3"},
-      // Rounded half up, as the credit account says (the cash account would cut the tax to 91);
-      // a class without business kinds takes the account's.
-      {{{kCrAccount, "5310"}, {kCrAmount, "1007"}, {kCrIncluded, "1"}, {kCrBusiness, "4"}},
-       "1007",
-       "1007|915|2|1|3"},
-      {{{kCrAccount, "2310"}, {kCrTax, "100"}}, "1000", "1000|1000|0|2|3"},
-      {{{kCrAccount, "2310"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}}, "1100", "1100|1100|0|2|3"},
-      // Each side of one account takes its own default class; supplies have none on the credit.
-      {{{kDrAccount, "6110"}, {kDrIncluded, "1"}, {kCrAccount, "6110"}, {kCrIncluded, "1"}},
-       "1000",
-       "1000|1000|0|0|3"},
+  // Both sides of a voucher of `debit`, whose credit has `changes` as well.
+  const auto credit = [](Changes changes, const std::string& debit,
+                         const char* grossNetCalculationClassAndKind) {
+    changes.emplace_back(kDrAmount, debit);
+    return VoucherRow{Line(changes), grossNetCalculationClassAndKind};
   };
   Importer importer;
   importer.company.Execute("UPDATE rmskm01 SET tiZeiCdKs = 0 WHERE sSnUcd = '  6110'");
-  std::string file;
-  Rows expected;
-  for (auto c : cases) {
-    c.credit.emplace_back(kDrAmount, c.debit);
-    file += Line(c.credit);
-    expected.push_back(c.grossNetCalculationClassAndKind);
-  }
-  ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
-  EXPECT_EQ(importer.LogFile(".001"), "");
-  EXPECT_EQ(importer.Journal("dcKinKsKm, dcKinKsNk, tiZeiKs, tiZKbnKs, tiJKbnKs"), expected);
+  ExpectJournal(
+      importer, "dcKinKsKm, dcKinKsNk, tiZeiKs, tiZKbnKs, tiJKbnKs",
+      {
+          credit({{kCrAccount, "4110"}, {kCrAmount, "1005"}, {kCrIncluded, "1"}}, "1005",
+                 "1005|914|2|2|3"),
+          credit({{kCrAccount, "4110"}, {kCrTax, "100"}}, "1100", "1100|1000|1|2|3"),
+          credit(
+              {{kCrAccount, "4110"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}, {kCrBusiness, "5"}},
+              "1100", "1100|1000|2|2|5"),
+          credit({{kCrAccount, "4110"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}, {kCrClass, "0"}},
+                 "1100", "1100|1100|0|0|3"),
+          // Rounded half up, as the credit account says (the cash account would cut the tax to
+          // 91); a class without business kinds takes the account's.
+          credit(
+              {{kCrAccount, "5310"}, {kCrAmount, "1007"}, {kCrIncluded, "1"}, {kCrBusiness, "4"}},
+              "1007", "1007|915|2|1|3"),
+          credit({{kCrAccount, "2310"}, {kCrTax, "100"}}, "1000", "1000|1000|0|2|3"),
+          credit({{kCrAccount, "2310"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}}, "1100",
+                 "1100|1100|0|2|3"),
+          // Each side of one account takes its own default class; supplies have none on the
+          // credit.
+          credit(
+              {{kDrAccount, "6110"}, {kDrIncluded, "1"}, {kCrAccount, "6110"}, {kCrIncluded, "1"}},
+              "1000", "1000|1000|0|0|3"),
+      });
   EXPECT_EQ(importer.company.One("SELECT dcKinKrNk, tiZKbnKr FROM rdskf01 WHERE sAtno + 0 = 8"),
             "909|1");
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }
 
 TEST(Import, SiteWorkTypeAndVendorCodesAreReadAsTheMastersStoreThem) {
-  const struct {
-    Changes codes;
-    const char* siteWorkTypeAndVendor;
-  } cases[] = {
-      {{{kSite, "1001-"}, {kWorkType, "0012"}, {kVendor, "00000305"}}, "401|503|603"},
-      {{{kSite, " 1001 - 01 "}, {kWorkType, "　2"}, {kVendor, "000"}}, "402|502|600"},
-      {{{kSite, "0-0"}, {kWorkType, "12"}, {kVendor, "12"}}, "400|500|602"},
-      {{{kWorkType, "12"}, {kVendor, "1"}}, "400|500|601"},
-      {{{kSite, "2001ｰ0"}, {kWorkType, "00"}}, "404|500|600"},
-  };
   Importer importer;
-  std::string file;
-  Rows expected;
-  for (const auto& c : cases) {
-    file += Line(c.codes);
-    expected.push_back(c.siteWorkTypeAndVendor);
-  }
-  ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
-  EXPECT_EQ(importer.LogFile(".001"), "");
-  EXPECT_EQ(importer.Journal("sGnNcd + 0, sKnNcd + 0, sLnNcd + 0"), expected);
+  ExpectJournal(
+      importer, "sGnNcd + 0, sKnNcd + 0, sLnNcd + 0",
+      {
+          {Line({{kSite, "1001-"}, {kWorkType, "0012"}, {kVendor, "00000305"}}), "401|503|603"},
+          {Line({{kSite, " 1001 - 01 "}, {kWorkType, "　2"}, {kVendor, "000"}}), "402|502|600"},
+          {Line({{kSite, "0-0"}, {kWorkType, "12"}, {kVendor, "12"}}), "400|500|602"},
+          {Line({{kWorkType, "12"}, {kVendor, "1"}}), "400|500|601"},
+          {Line({{kSite, "2001ｰ0"}, {kWorkType, "00"}}), "404|500|600"},
+      });
 }
 
 }  // namespace
