@@ -76,17 +76,22 @@ TEST_F(ImportTest, ACorrectedReimportFileImportsButNotOntoItself) {
 }
 
 TEST(Import, TheOptionChoosesTheLogFiles) {
-  const Rows expected[] = {{"in.csv", "log.001"},
-                           {"in.csv", "log.001", "log.002"},
-                           {"in.csv", "log.001", "log.003"},
-                           {"in.csv", "log.001", "log.002", "log.003"},
-                           {"in.csv"}};
-  for (std::uint16_t option = 0; option < std::size(expected); ++option) {
+  const struct {
+    std::uint16_t option;
+    Rows files;
+  } cases[] = {{0, {"in.csv", "log.001"}},
+               {1, {"in.csv", "log.001", "log.002"}},
+               {2, {"in.csv", "log.001", "log.003"}},
+               {3, {"in.csv", "log.001", "log.002", "log.003"}},
+               {4, {"in.csv"}},
+               {7, {"in.csv"}}};
+  for (const auto& c : cases) {
     Importer importer;
-    importer.options.logFiles = option;
-    if (option > JVIMPORT_LOG_ALL) importer.logBase.clear();
+    importer.options.logFiles = c.option;
+    // An option that asks for no file needs no base path.
+    if (c.option == 4) importer.logBase.clear();
     EXPECT_EQ(importer.Import(Line() + Line({{kTag, "3"}})), JVIMPORT_OK);
-    EXPECT_EQ(importer.dir.Names(), expected[option]);
+    EXPECT_EQ(importer.dir.Names(), c.files) << "option " << c.option;
   }
 }
 
@@ -147,10 +152,11 @@ TEST_F(ImportTest, AReceiptOrAPaymentTakesLaterLinesOfTheOtherSide) {
 TEST_F(ImportTest, TheFirstDepartmentOfAFixedVoucherHoldsForEverySide) {
   ASSERT_EQ(
       Import(Line({{kFixedDepartment, "1"}}) + Line({{kSeparator, ""}, {kCrDepartment, "20"}}) +
-             Line({{kSeparator, ""}, {kDrDepartment, "99"}}) + Line({{kDrDepartment, "10"}})),
+             Line({{kSeparator, ""}, {kDrDepartment, "99"}}) + Line({{kDrDepartment, "10"}}) +
+             Line({{kFixedDepartment, "2"}, {kCrDepartment, "20"}})),
       JVIMPORT_OK);
   EXPECT_THAT(Journal("sKrBncd + 0, sKsBncd + 0, tiKoBcd"),
-              ElementsAre("302|302|1", "302|302|1", "302|302|1", "301|300|0"));
+              ElementsAre("302|302|1", "302|302|1", "302|302|1", "301|300|0", "302|302|1"));
 }
 
 // Its codes are neither checked nor kept: the row takes its sides from the line before it, and
@@ -237,6 +243,8 @@ TEST(Import, AmountsAndTaxArePostedToTheYen) {
           debit({{kDrAccount, "6110"}, {kDrClass, "4"}, {kDrTax, "99"}}, "1000", "1000|0"),
           debit({{kDrAccount, "1410"}, {kDrIncluded, "1"}, {kDrTax, "99"}}, "1000", "1000|0"),
           debit({{kDrAmount, "1000円"}}, "1000", "1000|0"),
+          debit({{kDrAmount, "1000（円）"}}, "1000", "1000|0"),
+          debit({{kDrAmount, "+1000"}}, "1000", "1000|0"),
           debit({{kDrAmount, "2.5"}}, "3", "3|0"),
           debit({{kDrAmount, "-2.5"}}, "-3", "-3|0"),
           debit({{kDrAccount, "6110"}, {kDrAmount, "99999999999"}, {kDrIncluded, "1"}},
@@ -254,12 +262,17 @@ TEST(Import, ACreditSideIsTaxedByItsOwnAccount) {
   };
   Importer importer;
   importer.company.Execute("UPDATE rmskm01 SET tiZeiCdKs = 0 WHERE sSnUcd = '  6110'");
+  // Any value but 0 says that the class of sales takes business kinds.
+  importer.company.Execute("UPDATE rmtax01 SET tiJKbn = 2 WHERE tiZKbn = 2");
   ExpectJournal(
       importer, "dcKinKsKm, dcKinKsNk, tiZeiKs, tiZKbnKs, tiJKbnKs",
       {
           credit({{kCrAccount, "4110"}, {kCrAmount, "1005"}, {kCrIncluded, "1"}}, "1005",
                  "1005|914|2|2|3"),
           credit({{kCrAccount, "4110"}, {kCrTax, "100"}}, "1100", "1100|1000|1|2|3"),
+          // Any value but 0 says that the amount includes its tax.
+          credit({{kCrAccount, "4110"}, {kCrAmount, "1100"}, {kCrIncluded, "2"}}, "1100",
+                 "1100|1000|2|2|3"),
           credit(
               {{kCrAccount, "4110"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}, {kCrBusiness, "5"}},
               "1100", "1100|1000|2|2|5"),
@@ -279,7 +292,7 @@ TEST(Import, ACreditSideIsTaxedByItsOwnAccount) {
               {{kDrAccount, "6110"}, {kDrIncluded, "1"}, {kCrAccount, "6110"}, {kCrIncluded, "1"}},
               "1000", "1000|1000|0|0|3"),
       });
-  EXPECT_EQ(importer.company.One("SELECT dcKinKrNk, tiZKbnKr FROM rdskf01 WHERE sAtno + 0 = 8"),
+  EXPECT_EQ(importer.company.One("SELECT dcKinKrNk, tiZKbnKr FROM rdskf01 WHERE sAtno + 0 = 9"),
             "909|1");
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }
