@@ -149,6 +149,31 @@ TEST_F(ImportTest, AReceiptOrAPaymentTakesLaterLinesOfTheOtherSide) {
   EXPECT_EQ(Counts(), "4/0");
 }
 
+// A side's codes count only with its account, and a line's codes only with an account on either
+// side; the other side of a row names the account that it was booked against.
+TEST_F(ImportTest, CodesCountOnlyBesideAnAccount) {
+  ASSERT_EQ(Import(Line({{kDrAmount, "2000"},
+                         {kCrAccount, ""},
+                         {kCrAmount, ""},
+                         {kSite, "1234-5"},
+                         {kVendor, "305"}}) +
+                   NextLine({{kDrDepartment, "99"},
+                             {kDrSubAccount, "9"},
+                             {kDrClass, "77"},
+                             {kDrBusiness, "9"},
+                             {kCrAccount, "1110"},
+                             {kCrAmount, "1000"},
+                             {kSite, "1234-5"},
+                             {kVendor, "305"}}) +
+                   NextLine({{kCrAccount, "1110"}, {kCrAmount, "1000"}}) +
+                   NextLine({{kSite, "junk"}, {kWorkType, "AB"}, {kVendor, "AB"}})),
+            JVIMPORT_OK);
+  EXPECT_THAT(Journal("sKrSncd + 0, sKrBncd + 0, sKsSncd + 0, sGnNcd + 0, sLnNcd + 0, dcKinKrKm, "
+                      "dcKinKsKm"),
+              ElementsAre("114|300|101|403|603|2000|0", "114|300|101|403|603|0|1000",
+                          "114|300|101|400|600|0|1000", "114|300|101|400|600|0|0"));
+}
+
 TEST_F(ImportTest, TheFirstDepartmentOfAFixedVoucherHoldsForEverySide) {
   ASSERT_EQ(
       Import(Line({{kFixedDepartment, "1"}}) + Line({{kSeparator, ""}, {kCrDepartment, "20"}}) +
