@@ -1,3 +1,7 @@
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -87,6 +91,36 @@ TEST(SetUp, EachFailureHasItsCodeAndItsMessageAndWritesNothing) {
               "          /          ");
     EXPECT_EQ(importer.company.Dump(), before);
   }
+}
+
+TEST_F(ImportTest, WithoutAnErrorLogDirectoryNothingIsReservedOrLogged) {
+  errorLogDirectory.clear();
+  database = "zqldt0002";
+  EXPECT_EQ(Import(Line()), JVIMPORT_NOT_CONNECTED);
+  EXPECT_EQ(errorLogDirectory, "");
+  EXPECT_EQ(std::string(result.errorLogName, sizeof result.errorLogName),
+            std::string(sizeof result.errorLogName, '\0'));
+  EXPECT_THAT(dir.Names(), ElementsAre("in.csv"));
+}
+
+// A host may pass constants for the texts that the call would leave as they are.
+TEST_F(ImportTest, TextsThatNeedNoChangeAreNotWritten) {
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  void* page = mmap(nullptr, static_cast<std::size_t>(pageSize), PROT_READ | PROT_WRITE,
+                    MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(page, MAP_FAILED);
+  char* readOnlyDatabase = static_cast<char*>(page);
+  const std::string directory = dir.Path() + "\\";
+  char* readOnlyDirectory = std::copy(database.begin(), database.end(), readOnlyDatabase) + 1;
+  std::copy(directory.begin(), directory.end(), readOnlyDirectory);
+  ASSERT_EQ(mprotect(page, static_cast<std::size_t>(pageSize), PROT_READ), 0);
+
+  dir.Write("in.csv", Line());
+  EXPECT_EQ(function(readOnlyDatabase, user.c_str(), importFile.c_str(), logBase.c_str(), &options,
+                     &numbering, listMode, &listA, &listB, &result, readOnlyDirectory),
+            JVIMPORT_OK);
+  munmap(page, static_cast<std::size_t>(pageSize));
+  EXPECT_EQ(Counts(), "1/0");
 }
 
 // No connection outlives its call, so the next call logs in with the password as it is then.
