@@ -141,12 +141,16 @@ TEST_F(DecisionTest, AClientIsListedWithTheFunctionItHasReachedAndAddOnsComeLast
   Running(4, 0, "a");
   Running(5, 52115, "c");
   Running(5, 99999, "c");
+  // Only a company selection gives way to the function started from it.
+  Running(6, 1, "d");
+  Running(6, 52004, "d");
   information.Execute("INSERT INTO wprotectmenu SELECT DISTINCT iMenuID, 52709 FROM wclientmenu");
 
   EXPECT_EQ(Check(kImport).limitFile,
             Records({"a\t4\t処理メニュー\tzqldt0001", "b\t2\t会社データ作成\tzqldt0001",
                      "b\t3\t会社選択\tzqldt0001", "b\t3\t繰越残高調整\tzqldt0001",
                      "c\t5\t工種登録\tzqldt0001", "c\t5\tメニュー未設定\tzqldt0001",
+                     "d\t6\tコンバート\tzqldt0001", "d\t6\t会社データ作成\tzqldt0001",
                      "Suzuki\t1\t原価分析\tzqldt0001"}));
 }
 
