@@ -96,6 +96,9 @@ TEST_F(FailureTest, NoFailureLetsABlockedStartThrough) {
     for (int n = 1; n <= kMoreThanAnyCallSends; ++n) {
       const Answer answer = FailingAt(n, [&] { return Check({EXECCTL_MENU_VOUCHER_IMPORT}); });
       EXPECT_NE(answer.result, EXECCTL_OK) << running << " at " << n;
+      // A record whose layout is not known, because the users could not be counted, is left out.
+      EXPECT_EQ(CountOf("\t", answer.limitFile), 3 * CountOf(kRecordEnd, answer.limitFile))
+          << running << " at " << n << ": " << answer.limitFile;
       EXPECT_EQ(Registrations(), before);
       logs += answer.log;
     }
