@@ -141,29 +141,42 @@ TEST_F(DecisionTest, AClientIsListedWithTheFunctionItHasReachedAndAddOnsComeLast
   Running(4, 0, "a");
   Running(5, 52115, "c");
   Running(5, 99999, "c");
+  // Only a company selection gives way to the function started from it.
+  Running(6, 1, "d");
+  Running(6, 52004, "d");
   information.Execute("INSERT INTO wprotectmenu SELECT DISTINCT iMenuID, 52709 FROM wclientmenu");
 
   EXPECT_EQ(Check(kImport).limitFile,
             Records({"a\t4\t処理メニュー\tzqldt0001", "b\t2\t会社データ作成\tzqldt0001",
                      "b\t3\t会社選択\tzqldt0001", "b\t3\t繰越残高調整\tzqldt0001",
                      "c\t5\t工種登録\tzqldt0001", "c\t5\tメニュー未設定\tzqldt0001",
+                     "d\t6\tコンバート\tzqldt0001", "d\t6\t会社データ作成\tzqldt0001",
                      "Suzuki\t1\t原価分析\tzqldt0001"}));
 }
 
 TEST_F(DecisionTest, TheListNamesUsersWhenThereAreAnyAndOtherwiseClientNumbers) {
   Running(7, 52201, "　山田太郎");
   const auto refuse = [&] { EXPECT_EQ(Check(kLedger).result, EXECCTL_REFUSED); };
-  EXPECT_EQ(Shown(refuse),
-            "現在実行中の処理があるため、「元帳問い合わせ」を選択することはできません。"
-            "以下の処理を終了させてから、再度実行して下さい。\n"
-            "利用者名\t処理メニュー\n　山田太郎\t仕訳処理\n");
+  const std::string refused =
+      "現在実行中の処理があるため、「元帳問い合わせ」を選択することはできません。"
+      "以下の処理を終了させてから、再度実行して下さい。\n";
+  EXPECT_EQ(Shown(refuse), refused + "利用者名\t処理メニュー\n　山田太郎\t仕訳処理\n");
+
+  // Any switch but 0 shows the list, and any form but 0 keeps the name as it was entered.
+  information.Execute("UPDATE wproinfo SET tiUserNameHyj = 2");
+  const auto refuseWithSwitchTwo = [&] {
+    showMessages = 2;
+    refuse();
+  };
+  EXPECT_EQ(Shown(refuseWithSwitchTwo), refused + "利用者名\t処理メニュー\n　山田太郎\t仕訳処理\n");
 
   information.Execute("DELETE FROM wproinfo");
   EXPECT_THAT(Shown(refuse), AllOf(HasSubstr("ユーザー名の表示形式の取得に失敗しました。"),
                                    EndsWith("\n山田太郎\t仕訳処理\n")));
 
+  // Without users the display form is not needed, so its absence is not reported.
   information.Execute("DELETE FROM wusers");
-  EXPECT_THAT(Shown(refuse), EndsWith("\n接続No.\t処理メニュー\n0007\t仕訳処理\n"));
+  EXPECT_EQ(Shown(refuse), refused + "接続No.\t処理メニュー\n0007\t仕訳処理\n");
 
   const auto refuseQuietly = [&] {
     showMessages = 0;

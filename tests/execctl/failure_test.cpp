@@ -70,6 +70,26 @@ TEST_F(FailureTest, WhicheverStatementFailsAStartIsRegisteredWhollyOrNotAtAll) {
   EXPECT_EQ(results, (std::set<int>{EXECCTL_OK, EXECCTL_FAILED, EXECCTL_TRANSACTION_NOT_ENDED}));
 }
 
+// The first add-on creates its table, and a start that could not do so ends at once.
+TEST_F(FailureTest, AStartWhoseAddOnTableWasNotCreatedLocksNothing) {
+  const auto created = [&] {
+    return information.One("SELECT count(*) FROM sqlite_master WHERE name = 'waddmenu'") == "1";
+  };
+  for (int n = 1; n <= kMoreThanAnyCallSends && !created(); ++n) {
+    SCOPED_TRACE(n);
+    SampleDatabases::FailAt(n);
+    Answer answer;
+    const std::string console = Shown([&] { answer = Check(kSharedAddOn); }, true);
+    SampleDatabases::FailAt(0);
+    if (created()) break;
+    EXPECT_EQ(answer.result, EXECCTL_FAILED);
+    const std::size_t creation = console.find("CREATE TABLE");
+    if (creation == std::string::npos) continue;
+    EXPECT_EQ(console.find("TABLOCKX", creation), std::string::npos) << console;
+  }
+  EXPECT_TRUE(created());
+}
+
 TEST_F(FailureTest, NoFailureLetsABlockedStartThrough) {
   ASSERT_EQ(Check(kSharedAddOn).result, EXECCTL_OK);
   std::string logs;
@@ -79,6 +99,9 @@ TEST_F(FailureTest, NoFailureLetsABlockedStartThrough) {
     for (int n = 1; n <= kMoreThanAnyCallSends; ++n) {
       const Answer answer = FailingAt(n, [&] { return Check({EXECCTL_MENU_VOUCHER_IMPORT}); });
       EXPECT_NE(answer.result, EXECCTL_OK) << running << " at " << n;
+      // A record whose layout is not known, because the users could not be counted, is left out.
+      EXPECT_EQ(CountOf("\t", answer.limitFile), 3 * CountOf(kRecordEnd, answer.limitFile))
+          << running << " at " << n << ": " << answer.limitFile;
       EXPECT_EQ(Registrations(), before);
       logs += answer.log;
     }

@@ -117,6 +117,7 @@ TEST_F(RegistrationTest, AnAbsentTextIsEmptyAndAnAbsentOutputRegistersNothing) {
   EXPECT_EQ(check(database, nullptr, 0, &number, nullptr, 0, "", ""), EXECCTL_BAD_USER_NAME);
   EXPECT_EQ(check(database, "a", 0, nullptr, nullptr, 0, "", ""), EXECCTL_FAILED);
   EXPECT_EQ(check(database, "a", 0, &number, nullptr, 0, "", files.Path().c_str()), EXECCTL_FAILED);
+  EXPECT_EQ(check(database, "a", 0, &number, nullptr, 0, files.Path().c_str(), ""), EXECCTL_FAILED);
   EXPECT_EQ(checkAddOn(database, "a", "b", 0, nullptr, nullptr, 0, "", ""), EXECCTL_FAILED);
   EXPECT_EQ(EXECCTL(Delete_ExecAddMenu)(nullptr, 1, nullptr, 0, nullptr),
             EXECCTL_BAD_DATABASE_NAME);

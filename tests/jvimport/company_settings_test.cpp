@@ -11,7 +11,7 @@ using testing::IsEmpty;
 using CompanySettingsTest = ImportTest;
 
 // The numbers that the vouchers take, and the counters that the import leaves for the next one.
-TEST(CompanySettings, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
+TEST_F(CompanySettingsTest, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
   const std::string file = Line({{kNumber, "70"}}) + NextLine({{kNumber, "71"}}) +
                            Line({{kTag, "9"}}) + Line({{kUsage, "4"}}) + Line({{kUsage, "1"}}) +
                            Line({{kDate, "240501"}});
@@ -47,6 +47,10 @@ TEST(CompanySettings, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
        "11,12,13,21",
        {monthly(0, 1, 13), monthly(0, 2, 21)}},
       {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 1, tiIsNo = 1", "11,411,111,21", perType},
+      {{JVIMPORT_NUMBER_STARTING, "500"},
+       "tiIsSsBn = 2",
+       "11,12,13,21",
+       {monthly(0, 1, 13), monthly(0, 2, 21)}},
       // The writer numbers, but from no series, so it keeps the import's blank number.
       {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 1, tiIsDnBn = 2", "0,0,0,0", {}},
   };
@@ -71,19 +75,21 @@ TEST(CompanySettings, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
 
 // Quarterly closings fall in the third and ninth months, the half-year's in the sixth and the
 // year's in the last; a company keeps those up to its level, and the others are ordinary months.
-TEST(CompanySettings, AClosingVoucherFallsInTheClosingsThatTheCompanyKeeps) {
+TEST_F(CompanySettingsTest, AClosingVoucherFallsInTheClosingsThatTheCompanyKeeps) {
   std::string file;
-  for (const char* date : {"240630", "240930", "250331"}) {
-    file += Line({{kDate, date}, {kClosing, "1"}});
+  // Any flag but 0 asks for the closing.
+  for (const auto& [date, flag] :
+       {std::pair("240630", "1"), {"240930", "1"}, {"250331", "1"}, {"250331", "2"}}) {
+    file += Line({{kDate, date}, {kClosing, flag}});
   }
   const std::string ordinary = KindText(PeriodKind::kOrdinary);
   const std::string closing = KindText(PeriodKind::kClosing);
   const struct {
     ClosingLevel level;
     Rows kinds;
-  } cases[] = {{ClosingLevel::kQuarterly, {closing, closing, closing}},
-               {ClosingLevel::kInterim, {ordinary, closing, closing}},
-               {ClosingLevel::kAnnual, {ordinary, ordinary, closing}}};
+  } cases[] = {{ClosingLevel::kQuarterly, {closing, closing, closing, closing}},
+               {ClosingLevel::kInterim, {ordinary, closing, closing, closing}},
+               {ClosingLevel::kAnnual, {ordinary, ordinary, closing, closing}}};
   for (const auto& c : cases) {
     Importer importer;
     const std::string level = std::to_string(static_cast<int>(c.level));
@@ -93,7 +99,7 @@ TEST(CompanySettings, AClosingVoucherFallsInTheClosingsThatTheCompanyKeeps) {
   }
 }
 
-TEST(CompanySettings, SettingsRejectVouchersThatTheyRuleOut) {
+TEST_F(CompanySettingsTest, SettingsRejectVouchersThatTheyRuleOut) {
   const std::string badDate = InLine1("伝票日付の指定が不正です。");
   const struct {
     std::string settings, voucher, message;
@@ -108,6 +114,24 @@ TEST(CompanySettings, SettingsRejectVouchersThatTheyRuleOut) {
        "UPDATE rinfsf3 SET sDnDateSt = '1996 4 1', sDnDateEd = '1997 331'",
        Line({{kDate, "960415"}, {kCrAccount, "4110"}, {kCrBusiness, "5"}}),
        InLine1("貸方事業区分は第五種事業の適用日以前の会計期間の為使用できません。")},
+      // A day after the twelfth month is in no period, whatever the year's end says.
+      {"UPDATE rmhead1 SET sKimatu = '2025 430'; UPDATE rinfsf3 SET sDnDateEd = '2025 430'",
+       Line({{kDate, "250415"}}), badDate},
+      // Only switch 1 finds the era of a date.
+      {"UPDATE rmhead1 SET tiGn = 2, sKisyu = '2019 4 1', sKimatu = '2020 331', "
+       "sGeSt00 = '2019 4 1';"
+       "UPDATE rinfsf3 SET sDnDateSt = '2019 4 1', sDnDateEd = '2020 331'",
+       Line({{kDate, "310430"}}), badDate},
+      // Without the fixed-department setting a side takes the common department with its
+      // account, and with it (any value but 0) only once the accounts are read.
+      {"DELETE FROM rmbnm01 WHERE sBnNcd + 0 = 300", Line(),
+       InLine1("借方総勘定科目コードが未登録です。")},
+      {"DELETE FROM rmbnm01 WHERE sBnNcd + 0 = 300; UPDATE rinfsf1 SET tiIsKoBcd = 2", Line(),
+       InLine1("借方部門コードが未登録です。")},
+      // A side without an account lends no class of its own.
+      {"DELETE FROM rmtax01 WHERE tiZKbn = 0;"
+       "UPDATE rmskm01 SET tiZeiCdKr = 4, tiZeiCdKs = 4 WHERE tiZeiCdKr = 0",
+       Line({{kDrClass, "0"}}), InLine1("借方税区分が未登録です。")},
   };
   for (const auto& c : cases) {
     Importer importer;
@@ -116,14 +140,21 @@ TEST(CompanySettings, SettingsRejectVouchersThatTheyRuleOut) {
   }
 }
 
-// The fifth business kind came into force on 1 April 1997.
+// The fifth business kind came into force on 1 April 1997; the other kinds served before.
 TEST_F(CompanySettingsTest, TheFifthBusinessKindServesAYearThatBeganOnItsFirstDay) {
-  company.Execute(
-      "UPDATE rmhead1 SET sKisyu = '1997 4 1', sGeSt00 = '1997 4 1', sKimatu = '1998 331';"
-      "UPDATE rinfsf3 SET sDnDateSt = '1997 4 1', sDnDateEd = '1998 331'");
-  ASSERT_EQ(Import(Line({{kDate, "970401"}, {kCrAccount, "4110"}, {kCrBusiness, "5"}})),
-            JVIMPORT_OK);
-  EXPECT_EQ(Journal("tiJKbnKs"), Rows{"5"});
+  const struct {
+    const char *start, *end, *date, *kind;
+  } cases[] = {{"1997 4 1", "1998 331", "970401", "5"}, {"1996 4 1", "1997 331", "960415", "4"}};
+  for (const auto& c : cases) {
+    Importer importer;
+    const std::string start = c.start, end = c.end;
+    importer.company.Execute("UPDATE rmhead1 SET sKisyu = '" + start + "', sGeSt00 = '" + start +
+                             "', sKimatu = '" + end + "'; UPDATE rinfsf3 SET sDnDateSt = '" +
+                             start + "', sDnDateEd = '" + end + "'");
+    ASSERT_EQ(importer.Import(Line({{kDate, c.date}, {kCrAccount, "4110"}, {kCrBusiness, c.kind}})),
+              JVIMPORT_OK);
+    EXPECT_EQ(importer.Journal("tiJKbnKs"), Rows{c.kind}) << c.start;
+  }
 }
 
 TEST_F(CompanySettingsTest, EraYearsAreReadInTheEraOfTheirDay) {
@@ -141,7 +172,7 @@ TEST_F(CompanySettingsTest, EraYearsAreReadInTheEraOfTheirDay) {
 }
 
 // A master is in use when it holds more than its common row.
-TEST(CompanySettings, CodesOfMastersThatAreNotInUseAreIgnored) {
+TEST_F(CompanySettingsTest, CodesOfMastersThatAreNotInUseAreIgnored) {
   const struct {
     const char* masters;
     Changes codes;
@@ -159,6 +190,9 @@ TEST(CompanySettings, CodesOfMastersThatAreNotInUseAreIgnored) {
       {"DELETE FROM rmkos10 WHERE sKnNcd + 0 > 500",
        {{kDrDepartment, "10"}, {kSite, "1234-5"}, {kWorkType, "12"}, {kVendor, "1"}},
        "301|1114|403|500|601"},
+      {"DELETE FROM rmbnm01 WHERE sBnNcd + 0 > 300",
+       {{kFixedDepartment, "1"}, {kDrDepartment, "10"}},
+       "300|1114|400|500|600"},
   };
   for (const auto& c : cases) {
     Importer importer;
@@ -170,6 +204,13 @@ TEST(CompanySettings, CodesOfMastersThatAreNotInUseAreIgnored) {
   }
 }
 
+// Any positive flag registers an account.
+TEST_F(CompanySettingsTest, AnAccountOfAnyPositiveRegistrationFlagIsTaken) {
+  company.Execute("UPDATE rmskm01 SET tiIsTrk = 2 WHERE sSnUcd = '  6990'");
+  ASSERT_EQ(Import(Line({{kDrAccount, "6990"}})), JVIMPORT_OK);
+  EXPECT_EQ(Journal("sKrSncd + 0"), Rows{"119"});
+}
+
 TEST_F(CompanySettingsTest, VouchersAwaitAuthorisationWhenTheExportOrTheCompanySaysSo) {
   const auto plain = std::exchange(function, EXPORT_OF("jvimport", R2_DEN_ZEV_HyWrt1K));
   ASSERT_EQ(Import(Line()), JVIMPORT_OK);
@@ -179,12 +220,17 @@ TEST_F(CompanySettingsTest, VouchersAwaitAuthorisationWhenTheExportOrTheCompanyS
   EXPECT_EQ(company.One("SELECT (SELECT count(*) FROM rdskf0k), (SELECT count(*) FROM rdskf01), "
                         "(SELECT count(*) FROM rzan01t)"),
             "2|0|0");
+  // Only setting 1 holds every voucher back.
+  company.Execute("UPDATE rmhead1 SET tiIsProof = 2");
+  ASSERT_EQ(Call(), JVIMPORT_OK);
+  EXPECT_EQ(company.One("SELECT (SELECT count(*) FROM rdskf0k), (SELECT count(*) FROM rdskf01)"),
+            "2|1");
 }
 
 // Only a company that uses business kinds reads the kind of a line, so a kind that rmtax02 does
 // not hold for the line's class, as 0 for sales in the sample, stops the import at the line's
 // check in that company alone.
-TEST(CompanySettings, OnlyACompanyThatUsesBusinessKindsLooksUpTheKindOfALine) {
+TEST_F(CompanySettingsTest, OnlyACompanyThatUsesBusinessKindsLooksUpTheKindOfALine) {
   const struct {
     int tiIsKazei, code;
     const char* counts;
@@ -202,7 +248,7 @@ TEST(CompanySettings, OnlyACompanyThatUsesBusinessKindsLooksUpTheKindOfALine) {
   }
 }
 
-TEST(CompanySettings, ARateWithDecimalsCutsTheTaxOfAGrossAmountNoLowerThanItIs) {
+TEST_F(CompanySettingsTest, ARateWithDecimalsCutsTheTaxOfAGrossAmountNoLowerThanItIs) {
   Importer importer;
   importer.company.Execute("UPDATE rmtax03 SET sNewZei1 = ' 7.80'");
   // 4,851 yen hold exactly 351 yen of tax at 7.8 percent.
@@ -215,7 +261,7 @@ TEST(CompanySettings, ARateWithDecimalsCutsTheTaxOfAGrossAmountNoLowerThanItIs) 
 }
 
 // The last of the ten rate entries serves a class like any other, with its own switch date.
-TEST(CompanySettings, AClassOfTheLastRateEntryTakesItsRates) {
+TEST_F(CompanySettingsTest, AClassOfTheLastRateEntryTakesItsRates) {
   Importer importer;
   importer.company.Execute(
       "UPDATE rmtax03 SET tiZRtKb10 = 10, sNewZei10 = ' 5.00', sOldZei10 = ' 3.00', "
@@ -238,29 +284,18 @@ TEST(CompanySettings, AClassOfTheLastRateEntryTakesItsRates) {
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }
 
-TEST(CompanySettings, ATaxableClassWithoutARateTakesNoTaxWhateverTheTaxField) {
+TEST_F(CompanySettingsTest, ATaxableClassWithoutARateTakesNoTaxWhateverTheTaxField) {
   Importer importer;
   importer.company.Execute("UPDATE rmtax01 SET tiZRtKb = 0 WHERE tiZKbn = 1");
-  const struct {
-    Changes debit;
-    const char* grossNetAndCalculation;
-  } cases[] = {
-      {{{kDrAccount, "6110"}, {kDrTax, "99"}}, "1000|1000|1"},
-      {{{kDrAccount, "6110"}, {kDrIncluded, "1"}}, "1000|1000|2"},
-      {{{kDrAccount, "6110"}, {kDrIncluded, "1"}, {kDrTax, "7"}}, "1000|1000|2"},
-      // A class with a rate still takes its tax.
-      {{{kDrAccount, "6120"}, {kDrIncluded, "1"}, {kDrTax, "80"}}, "1000|920|2"},
-  };
-  std::string file;
-  Rows expected;
-  for (auto c : cases) {
-    c.debit.emplace_back(kCrAmount, "1000");
-    file += Line(c.debit);
-    expected.push_back(c.grossNetAndCalculation);
-  }
-  ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
-  EXPECT_EQ(importer.LogFile(".001"), "");
-  EXPECT_EQ(importer.Journal("dcKinKrKm, dcKinKrNk, tiZeiKr"), expected);
+  ExpectJournal(
+      importer, "dcKinKrKm, dcKinKrNk, tiZeiKr",
+      {
+          {Line({{kDrAccount, "6110"}, {kDrTax, "99"}}), "1000|1000|1"},
+          {Line({{kDrAccount, "6110"}, {kDrIncluded, "1"}}), "1000|1000|2"},
+          {Line({{kDrAccount, "6110"}, {kDrIncluded, "1"}, {kDrTax, "7"}}), "1000|1000|2"},
+          // A class with a rate still takes its tax.
+          {Line({{kDrAccount, "6120"}, {kDrIncluded, "1"}, {kDrTax, "80"}}), "1000|920|2"},
+      });
   EXPECT_EQ(importer.company.One("SELECT count(*) FROM rdskz01"), "1");
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }

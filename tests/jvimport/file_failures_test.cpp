@@ -75,20 +75,31 @@ TEST(LogFiles, TheFirstFileThatCannotBeClosedIsNamedAfterTheImport) {
   }
 }
 
-// The whole file is read at once, and so the read that would find its end fails.
+// The whole file is read at once, and so the read that would find its end fails, also among the
+// lines of a long rejected voucher. The failure is shown once, and the lines that have reached the
+// log files count.
 TEST_F(ImportTest, AReadThatFailsStopsTheImportAfterTheVouchersBeforeIt) {
-  unreadable = "/in.csv";
-  EXPECT_EQ(Import(Line() + Line()), JVIMPORT_FAILED);
-  unreadable.clear();
-  EXPECT_EQ(Counts(), "1/0");
-  EXPECT_EQ(company.One("SELECT count(*) FROM rdskf01"), "1");
-  EXPECT_EQ(ErrorLog(),
-            "アプリケーションを終了して下さい｡\r\r\n\r\r\nエラー番号\t： 10010\r\r\n"
-            "ファイル名\t\t： jvimport\\RDNREAD\r\r\n行番号\t\t： 299\r\r\n"
-            "データ名\t\t： " +
-                importFile +
-                "\r\r\nオペレーション\t： 103\r\r\n\r\r\n\r\r\n"
-                "終了する場合は､キャンセルを選択して下さい｡\r\n");
+  std::string longRejected = Line({{kDrAccount, "9999"}});
+  for (int i = 0; i < 1500; ++i) longRejected += NextLine({});
+  const struct {
+    std::string file;
+    const char* counts;
+  } cases[] = {{Line() + Line(), "1/0"}, {Line() + longRejected, "1/1000"}};
+  for (const auto& c : cases) {
+    Importer importer;
+    unreadable = "/in.csv";
+    EXPECT_EQ(importer.Import(c.file), JVIMPORT_FAILED);
+    unreadable.clear();
+    EXPECT_EQ(importer.Counts(), c.counts);
+    EXPECT_EQ(importer.company.One("SELECT count(*) FROM rdskf01"), "1");
+    EXPECT_EQ(importer.ErrorLog(),
+              "アプリケーションを終了して下さい｡\r\r\n\r\r\nエラー番号\t： 10010\r\r\n"
+              "ファイル名\t\t： jvimport\\RDNREAD\r\r\n行番号\t\t： 299\r\r\n"
+              "データ名\t\t： " +
+                  importer.importFile +
+                  "\r\r\nオペレーション\t： 103\r\r\n\r\r\n\r\r\n"
+                  "終了する場合は､キャンセルを選択して下さい｡\r\n");
+  }
 }
 
 // A first line that could not be read to its end is no proof that the file lacks its separator.

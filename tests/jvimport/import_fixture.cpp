@@ -44,6 +44,19 @@ void ExpectRejected(Importer& importer, const std::string& voucher, const std::s
   EXPECT_EQ(importer.company.Dump(), before);
 }
 
+void ExpectJournal(Importer& importer, const std::string& columns,
+                   const std::vector<VoucherRow>& vouchers) {
+  std::string file;
+  Rows expected;
+  for (const auto& [voucher, row] : vouchers) {
+    file += voucher;
+    expected.push_back(row);
+  }
+  ASSERT_EQ(importer.Import(file), JVIMPORT_OK) << importer.ErrorLog();
+  EXPECT_EQ(importer.LogFile(".001"), "");
+  EXPECT_EQ(importer.Journal(columns), expected);
+}
+
 Rows FindInconsistencies(const DatabaseFile& company) {
   return company.Query(R"(
     CREATE TEMP VIEW sides AS

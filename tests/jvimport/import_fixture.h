@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CMN_FILE/text/periods.h"
 #include "jvimport.h"
@@ -62,6 +63,17 @@ Rows FindInconsistencies(const DatabaseFile& company);
 /// nothing changed. The first voucher, also rejected, settles the layout, so that the one under
 /// test can be malformed.
 void ExpectRejected(Importer& importer, const std::string& voucher, const std::string& message);
+
+/// A voucher of a file, and the columns of the journal row that it must give.
+struct VoucherRow {
+  std::string voucher;
+  std::string row;
+};
+
+/// Imports the vouchers as one file, expects every one accepted, and compares `columns` of the
+/// journal's rows with theirs, in file order.
+void ExpectJournal(Importer& importer, const std::string& columns,
+                   const std::vector<VoucherRow>& vouchers);
 
 /// The message of a fault in the first line of a voucher.
 inline std::string InLine1(const std::string& reason) { return "の   1 明細目で" + reason; }

@@ -76,17 +76,22 @@ TEST_F(ImportTest, ACorrectedReimportFileImportsButNotOntoItself) {
 }
 
 TEST(Import, TheOptionChoosesTheLogFiles) {
-  const Rows expected[] = {{"in.csv", "log.001"},
-                           {"in.csv", "log.001", "log.002"},
-                           {"in.csv", "log.001", "log.003"},
-                           {"in.csv", "log.001", "log.002", "log.003"},
-                           {"in.csv"}};
-  for (std::uint16_t option = 0; option < std::size(expected); ++option) {
+  const struct {
+    std::uint16_t option;
+    Rows files;
+  } cases[] = {{0, {"in.csv", "log.001"}},
+               {1, {"in.csv", "log.001", "log.002"}},
+               {2, {"in.csv", "log.001", "log.003"}},
+               {3, {"in.csv", "log.001", "log.002", "log.003"}},
+               {4, {"in.csv"}},
+               {7, {"in.csv"}}};
+  for (const auto& c : cases) {
     Importer importer;
-    importer.options.logFiles = option;
-    if (option > JVIMPORT_LOG_ALL) importer.logBase.clear();
+    importer.options.logFiles = c.option;
+    // An option that asks for no file needs no base path.
+    if (c.option == 4) importer.logBase.clear();
     EXPECT_EQ(importer.Import(Line() + Line({{kTag, "3"}})), JVIMPORT_OK);
-    EXPECT_EQ(importer.dir.Names(), expected[option]);
+    EXPECT_EQ(importer.dir.Names(), c.files) << "option " << c.option;
   }
 }
 
@@ -144,13 +149,39 @@ TEST_F(ImportTest, AReceiptOrAPaymentTakesLaterLinesOfTheOtherSide) {
   EXPECT_EQ(Counts(), "4/0");
 }
 
+// A side's codes count only with its account, and a line's codes only with an account on either
+// side; the other side of a row names the account that it was booked against.
+TEST_F(ImportTest, CodesCountOnlyBesideAnAccount) {
+  ASSERT_EQ(Import(Line({{kDrAmount, "2000"},
+                         {kCrAccount, ""},
+                         {kCrAmount, ""},
+                         {kSite, "1234-5"},
+                         {kVendor, "305"}}) +
+                   NextLine({{kDrDepartment, "99"},
+                             {kDrSubAccount, "9"},
+                             {kDrClass, "77"},
+                             {kDrBusiness, "9"},
+                             {kCrAccount, "1110"},
+                             {kCrAmount, "1000"},
+                             {kSite, "1234-5"},
+                             {kVendor, "305"}}) +
+                   NextLine({{kCrAccount, "1110"}, {kCrAmount, "1000"}}) +
+                   NextLine({{kSite, "junk"}, {kWorkType, "AB"}, {kVendor, "AB"}})),
+            JVIMPORT_OK);
+  EXPECT_THAT(Journal("sKrSncd + 0, sKrBncd + 0, sKsSncd + 0, sGnNcd + 0, sLnNcd + 0, dcKinKrKm, "
+                      "dcKinKsKm"),
+              ElementsAre("114|300|101|403|603|2000|0", "114|300|101|403|603|0|1000",
+                          "114|300|101|400|600|0|1000", "114|300|101|400|600|0|0"));
+}
+
 TEST_F(ImportTest, TheFirstDepartmentOfAFixedVoucherHoldsForEverySide) {
   ASSERT_EQ(
       Import(Line({{kFixedDepartment, "1"}}) + Line({{kSeparator, ""}, {kCrDepartment, "20"}}) +
-             Line({{kSeparator, ""}, {kDrDepartment, "99"}}) + Line({{kDrDepartment, "10"}})),
+             Line({{kSeparator, ""}, {kDrDepartment, "99"}}) + Line({{kDrDepartment, "10"}}) +
+             Line({{kFixedDepartment, "2"}, {kCrDepartment, "20"}})),
       JVIMPORT_OK);
   EXPECT_THAT(Journal("sKrBncd + 0, sKsBncd + 0, tiKoBcd"),
-              ElementsAre("302|302|1", "302|302|1", "302|302|1", "301|300|0"));
+              ElementsAre("302|302|1", "302|302|1", "302|302|1", "301|300|0", "302|302|1"));
 }
 
 // Its codes are neither checked nor kept: the row takes its sides from the line before it, and
@@ -214,107 +245,94 @@ TEST_F(ImportTest, AdditionalColumnsReachTheirOwnRows) {
 }
 
 TEST(Import, AmountsAndTaxArePostedToTheYen) {
-  const struct {
-    Changes debit;
-    const char *gross, *netAndCalculation;
-  } cases[] = {
-      {{{kDrAccount, "5110"}, {kDrAmount, "1005"}, {kDrIncluded, "1"}}, "1005", "914|2"},
-      {{{kDrAccount, "5310"}, {kDrAmount, "1007"}, {kDrIncluded, "1"}}, "1007", "915|2"},
-      {{{kDrAccount, "6110"}, {kDrAmount, "1003"}, {kDrIncluded, "1"}}, "1003", "911|2"},
-      {{{kDrAccount, "6110"}, {kDrAmount, "-1003"}, {kDrIncluded, "1"}}, "-1003", "-911|2"},
-      {{{kDrAccount, "6110"}, {kDrTax, "7"}, {kDrIncluded, "1"}}, "1000", "993|2"},
-      {{{kDrAccount, "6110"}, {kDrTax, "99"}}, "1099", "1000|1"},
-      {{{kDrAccount, "6110"}}, "1000", "1000|0"},
-      {{{kDrAccount, "6120"}, {kDrAmount, "1080"}, {kDrIncluded, "1"}}, "1080", "1000|2"},
-      {{{kDrAccount, "6120"}, {kDrAmount, "1100"}, {kDrIncluded, "1"}, {kDate, "241001"}},
-       "1100",
-       "1000|2"},
-      {{{kDrAccount, "6110"}, {kDrClass, "4"}, {kDrTax, "99"}}, "1000", "1000|0"},
-      {{{kDrAccount, "1410"}, {kDrIncluded, "1"}, {kDrTax, "99"}}, "1000", "1000|0"},
-      {{{kDrAmount, "1000円"}}, "1000", "1000|0"},
-      {{{kDrAmount, "2.5"}}, "3", "3|0"},
-      {{{kDrAmount, "-2.5"}}, "-3", "-3|0"},
-      {{{kDrAccount, "6110"}, {kDrAmount, "99999999999"}, {kDrIncluded, "1"}},
-       "99999999999",
-       "90909090908|2"},
+  // Both sides of a voucher of `gross`, whose debit has `changes` as well.
+  const auto debit = [](Changes changes, const std::string& gross, const char* netAndCalculation) {
+    changes.emplace_back(kCrAmount, gross);
+    return VoucherRow{Line(changes), gross + "|" + netAndCalculation};
   };
   Importer importer;
-  std::string file;
-  Rows expected;
-  for (auto c : cases) {
-    c.debit.emplace_back(kCrAmount, c.gross);
-    file += Line(c.debit);
-    expected.push_back(c.gross + ("|" + std::string(c.netAndCalculation)));
-  }
-  ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
-  EXPECT_EQ(importer.LogFile(".001"), "");
-  EXPECT_EQ(importer.Journal("dcKinKrKm, dcKinKrNk, tiZeiKr"), expected);
+  ExpectJournal(
+      importer, "dcKinKrKm, dcKinKrNk, tiZeiKr",
+      {
+          debit({{kDrAccount, "5110"}, {kDrAmount, "1005"}, {kDrIncluded, "1"}}, "1005", "914|2"),
+          debit({{kDrAccount, "5310"}, {kDrAmount, "1007"}, {kDrIncluded, "1"}}, "1007", "915|2"),
+          debit({{kDrAccount, "6110"}, {kDrAmount, "1003"}, {kDrIncluded, "1"}}, "1003", "911|2"),
+          debit({{kDrAccount, "6110"}, {kDrAmount, "-1003"}, {kDrIncluded, "1"}}, "-1003",
+                "-911|2"),
+          debit({{kDrAccount, "6110"}, {kDrTax, "7"}, {kDrIncluded, "1"}}, "1000", "993|2"),
+          debit({{kDrAccount, "6110"}, {kDrTax, "99"}}, "1099", "1000|1"),
+          debit({{kDrAccount, "6110"}}, "1000", "1000|0"),
+          debit({{kDrAccount, "6120"}, {kDrAmount, "1080"}, {kDrIncluded, "1"}}, "1080", "1000|2"),
+          debit({{kDrAccount, "6120"}, {kDrAmount, "1100"}, {kDrIncluded, "1"}, {kDate, "241001"}},
+                "1100", "1000|2"),
+          debit({{kDrAccount, "6110"}, {kDrClass, "4"}, {kDrTax, "99"}}, "1000", "1000|0"),
+          debit({{kDrAccount, "1410"}, {kDrIncluded, "1"}, {kDrTax, "99"}}, "1000", "1000|0"),
+          debit({{kDrAmount, "1000円"}}, "1000", "1000|0"),
+          debit({{kDrAmount, "1000（円）"}}, "1000", "1000|0"),
+          debit({{kDrAmount, "+1000"}}, "1000", "1000|0"),
+          debit({{kDrAmount, "2.5"}}, "3", "3|0"),
+          debit({{kDrAmount, "-2.5"}}, "-3", "-3|0"),
+          debit({{kDrAccount, "6110"}, {kDrAmount, "99999999999"}, {kDrIncluded, "1"}},
+                "99999999999", "90909090908|2"),
+      });
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }
 
 TEST(Import, ACreditSideIsTaxedByItsOwnAccount) {
-  const struct {
-    Changes credit;
-    const char *debit, *grossNetCalculationClassAndKind;
-  } cases[] = {
-      {{{kCrAccount, "4110"}, {kCrAmount, "1005"}, {kCrIncluded, "1"}}, "1005", "1005|914|2|2|3"},
-      {{{kCrAccount, "4110"}, {kCrTax, "100"}}, "1100", "1100|1000|1|2|3"},
-      {{{kCrAccount, "4110"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}, {kCrBusiness, "5"}},
-       "1100",
-       "1100|1000|2|2|5"},
-      {{{kCrAccount, "4110"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}, {kCrClass, "0"}},
-       "1100",
-       "1100|1100|0|0|3"},
-      // Rounded half up, as the credit account says (the cash account would cut the tax to 91);
-      // a class without business kinds takes the account's.
-      {{{kCrAccount, "5310"}, {kCrAmount, "1007"}, {kCrIncluded, "1"}, {kCrBusiness, "4"}},
-       "1007",
-       "1007|915|2|1|3"},
-      {{{kCrAccount, "2310"}, {kCrTax, "100"}}, "1000", "1000|1000|0|2|3"},
-      {{{kCrAccount, "2310"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}}, "1100", "1100|1100|0|2|3"},
-      // Each side of one account takes its own default class; supplies have none on the credit.
-      {{{kDrAccount, "6110"}, {kDrIncluded, "1"}, {kCrAccount, "6110"}, {kCrIncluded, "1"}},
-       "1000",
-       "1000|1000|0|0|3"},
+  // Both sides of a voucher of `debit`, whose credit has `changes` as well.
+  const auto credit = [](Changes changes, const std::string& debit,
+                         const char* grossNetCalculationClassAndKind) {
+    changes.emplace_back(kDrAmount, debit);
+    return VoucherRow{Line(changes), grossNetCalculationClassAndKind};
   };
   Importer importer;
   importer.company.Execute("UPDATE rmskm01 SET tiZeiCdKs = 0 WHERE sSnUcd = '  6110'");
-  std::string file;
-  Rows expected;
-  for (auto c : cases) {
-    c.credit.emplace_back(kDrAmount, c.debit);
-    file += Line(c.credit);
-    expected.push_back(c.grossNetCalculationClassAndKind);
-  }
-  ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
-  EXPECT_EQ(importer.LogFile(".001"), "");
-  EXPECT_EQ(importer.Journal("dcKinKsKm, dcKinKsNk, tiZeiKs, tiZKbnKs, tiJKbnKs"), expected);
-  EXPECT_EQ(importer.company.One("SELECT dcKinKrNk, tiZKbnKr FROM rdskf01 WHERE sAtno + 0 = 8"),
+  // Any value but 0 says that the class of sales takes business kinds.
+  importer.company.Execute("UPDATE rmtax01 SET tiJKbn = 2 WHERE tiZKbn = 2");
+  ExpectJournal(
+      importer, "dcKinKsKm, dcKinKsNk, tiZeiKs, tiZKbnKs, tiJKbnKs",
+      {
+          credit({{kCrAccount, "4110"}, {kCrAmount, "1005"}, {kCrIncluded, "1"}}, "1005",
+                 "1005|914|2|2|3"),
+          credit({{kCrAccount, "4110"}, {kCrTax, "100"}}, "1100", "1100|1000|1|2|3"),
+          // Any value but 0 says that the amount includes its tax.
+          credit({{kCrAccount, "4110"}, {kCrAmount, "1100"}, {kCrIncluded, "2"}}, "1100",
+                 "1100|1000|2|2|3"),
+          credit(
+              {{kCrAccount, "4110"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}, {kCrBusiness, "5"}},
+              "1100", "1100|1000|2|2|5"),
+          credit({{kCrAccount, "4110"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}, {kCrClass, "0"}},
+                 "1100", "1100|1100|0|0|3"),
+          // Rounded half up, as the credit account says (the cash account would cut the tax to
+          // 91); a class without business kinds takes the account's.
+          credit(
+              {{kCrAccount, "5310"}, {kCrAmount, "1007"}, {kCrIncluded, "1"}, {kCrBusiness, "4"}},
+              "1007", "1007|915|2|1|3"),
+          credit({{kCrAccount, "2310"}, {kCrTax, "100"}}, "1000", "1000|1000|0|2|3"),
+          credit({{kCrAccount, "2310"}, {kCrAmount, "1100"}, {kCrIncluded, "1"}}, "1100",
+                 "1100|1100|0|2|3"),
+          // Each side of one account takes its own default class; supplies have none on the
+          // credit.
+          credit(
+              {{kDrAccount, "6110"}, {kDrIncluded, "1"}, {kCrAccount, "6110"}, {kCrIncluded, "1"}},
+              "1000", "1000|1000|0|0|3"),
+      });
+  EXPECT_EQ(importer.company.One("SELECT dcKinKrNk, tiZKbnKr FROM rdskf01 WHERE sAtno + 0 = 9"),
             "909|1");
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }
 
 TEST(Import, SiteWorkTypeAndVendorCodesAreReadAsTheMastersStoreThem) {
-  const struct {
-    Changes codes;
-    const char* siteWorkTypeAndVendor;
-  } cases[] = {
-      {{{kSite, "1001-"}, {kWorkType, "0012"}, {kVendor, "00000305"}}, "401|503|603"},
-      {{{kSite, " 1001 - 01 "}, {kWorkType, "　2"}, {kVendor, "000"}}, "402|502|600"},
-      {{{kSite, "0-0"}, {kWorkType, "12"}, {kVendor, "12"}}, "400|500|602"},
-      {{{kWorkType, "12"}, {kVendor, "1"}}, "400|500|601"},
-      {{{kSite, "2001ｰ0"}, {kWorkType, "00"}}, "404|500|600"},
-  };
   Importer importer;
-  std::string file;
-  Rows expected;
-  for (const auto& c : cases) {
-    file += Line(c.codes);
-    expected.push_back(c.siteWorkTypeAndVendor);
-  }
-  ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
-  EXPECT_EQ(importer.LogFile(".001"), "");
-  EXPECT_EQ(importer.Journal("sGnNcd + 0, sKnNcd + 0, sLnNcd + 0"), expected);
+  ExpectJournal(
+      importer, "sGnNcd + 0, sKnNcd + 0, sLnNcd + 0",
+      {
+          {Line({{kSite, "1001-"}, {kWorkType, "0012"}, {kVendor, "00000305"}}), "401|503|603"},
+          {Line({{kSite, " 1001 - 01 "}, {kWorkType, "　2"}, {kVendor, "000"}}), "402|502|600"},
+          {Line({{kSite, "0-0"}, {kWorkType, "12"}, {kVendor, "12"}}), "400|500|602"},
+          {Line({{kWorkType, "12"}, {kVendor, "1"}}), "400|500|601"},
+          {Line({{kSite, "2001ｰ0"}, {kWorkType, "00"}}), "404|500|600"},
+      });
 }
 
 }  // namespace

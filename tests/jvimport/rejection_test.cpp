@@ -25,6 +25,8 @@ TEST_F(ImportTest, EachFaultRejectsItsVoucherWithItsMessage) {
       {Line({{kCrClass, "-1"}}), InLine1("貸方税区分が未登録です。")},
       {Line({{kCrBusiness, "6"}}), InLine1("貸方事業区分が未登録です。")},
       {Line({{kSite, "1234ｰ6"}}), InLine1("現場コードが未登録です。")},
+      // Only a code of zeros and a branch of zeros is the common site.
+      {Line({{kSite, "0-1"}}), InLine1("現場コードが未登録です。")},
       {Line({{kSite, "1234ｰ5"}, {kWorkType, "'"}}), InLine1("工種コードが未登録です。")},
       {Line({{kVendor, "AB"}}), InLine1("業者コードが未登録です。")},
       {Line({{kDate, "240631"}, {kUsage, "7"}}), InLine1("伝票日付の指定が不正です。")},
@@ -41,6 +43,7 @@ TEST_F(ImportTest, EachFaultRejectsItsVoucherWithItsMessage) {
        "で伝票区分と書式が矛盾しています。"},
       {Line({{kTag, "3"}}), InLine1("付箋が書式エラーです。")},
       {Line({{kDrAmount, "1O00"}, {kDate, ""}}), InLine1("借方金額が書式エラーです。")},
+      {Line({{kDrAmount, "1O00"}, {kCrAmount, "1O00"}}), InLine1("借方金額が書式エラーです。")},
       {Line({{kCrAmount, "\\1000"}}), InLine1("貸方金額が書式エラーです。")},
       {Line({{kDrTax, "9e99"}}), InLine1("借方消費税額が書式エラーです。")},
       {Line({{kCrTax, "1０"}}), InLine1("貸方消費税額が書式エラーです。")},
@@ -49,9 +52,13 @@ TEST_F(ImportTest, EachFaultRejectsItsVoucherWithItsMessage) {
       {Line({{kSite, "1001-100"}}), InLine1("現場コードが書式エラーです。")},
       {Line({{kSite, "1001-1a"}}), InLine1("現場コードが書式エラーです。")},
       {Line({{kDrAccount, "6110"}, {kDrTax, "100"}}), "で貸借差額が発生しています。"},
+      // An amount without an account is no side.
+      {Line({{kCrAccount, ""}}), "で貸借差額が発生しています。"},
       {Line({{kDrAmount, "0"}, {kCrAmount, "0.4"}}), "で科目が存在しない貸借があります。"},
       // A side whose tax takes its gross to 0 balances a side without an account.
       {Line({{kDrAccount, "6110"}, {kDrTax, "-1000"}, {kCrAmount, "0"}}),
+       "で科目が存在しない貸借があります。"},
+      {Line({{kCrAccount, "6110"}, {kCrTax, "-1000"}, {kDrAmount, "0"}}),
        "で科目が存在しない貸借があります。"},
   };
   for (const auto& [voucher, message] : cases) ExpectRejected(*this, voucher, message);

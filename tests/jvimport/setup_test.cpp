@@ -1,3 +1,7 @@
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -44,20 +48,31 @@ TEST(SetUp, EachFailureHasItsCodeAndItsMessageAndWritesNothing) {
       {[&](Importer& i) { i.listB = &noData; }, 102, "追加列情報のデータ型が不正です。"},
       {[&](Importer& i) { i.listA = &badlyEnded; }, 102, "追加列情報のデータ型が不正です。"},
       {sql("DELETE FROM rmhead1"), 103, "行番号\t\t： 6510", true},
+      {sql("DELETE FROM rinfsf1"), 103, "行番号\t\t： 393", true},
       {sql("DELETE FROM rinfsf3"), 103, "行番号\t\t： 401", true},
       {sql("DELETE FROM rinfsf5"), 103, "行番号\t\t： 366", true},
       {sql("DROP TABLE rmbnm01"), 103, "会社情報の取得に失敗しました。", true},
+      {sql("DROP TABLE rmgnb10"), 103, "会社情報の取得に失敗しました。", true},
+      {sql("DROP TABLE rmkos10"), 103, "会社情報の取得に失敗しました。", true},
+      {sql("DROP TABLE rmgys10"), 103, "会社情報の取得に失敗しました。", true},
       {sql("UPDATE rmhead1 SET tiIsVexaVer = 30"), 5003,
        "Ver.Ⅱ[Orvane] Movrilデータバージョン\t[ 30]\nVEXAモジュールバージョン\t[ 31]"},
       {[](Importer& i) { i.user = Cp932("　 "); }, 3202, "最低１文字以上指定して下さい。"},
       {[](Importer& i) { i.user = "a\\b"; }, 3202, "'\\'を含んだユーザー名"},
       {[](Importer& i) { i.importFile = ""; }, 3103, "ファイル名が未指定です。"},
+      // Any value but 0 shows the boxes.
+      {[](Importer& i) {
+         i.importFile = "";
+         i.options.showBoxes = 2;
+       },
+       3103, "ファイル名が未指定です。"},
       {[](Importer& i) { i.importFile = "abc"; }, 3103, "入力値：[abc]"},
       {[](Importer& i) { i.importFile += "x"; }, 3103, "ファイルを開くことができません。"},
       {[](Importer& i) { i.logBase = ""; }, 3102, "ログファイルの作成先が未指定です。"},
       {[](Importer& i) { i.logBase = "abc"; }, 3102, "拡張子抜きのファイル名まで"},
       {[](Importer& i) { i.logBase += "/none"; }, 3102, "log/none.001]"},
       {[](Importer& i) { i.numbering.mode = 4; }, 10013, "伝票No指定が不正です。\n入力値：[4]"},
+      {[](Importer& i) { i.numbering.mode = -1; }, 10013, "伝票No指定が不正です。\n入力値：[-1]"},
       {file(""), 10014, "ファイルが規定の長さに足りません。"},
       {file("*,\r\n*,0\r\n"), 10014, "ファイルが規定の長さに足りません。"},
       {file(",0,0\r\n"), 10014, "１伝票目の１行目に伝票区切が指定されていません。"},
@@ -76,6 +91,36 @@ TEST(SetUp, EachFailureHasItsCodeAndItsMessageAndWritesNothing) {
               "          /          ");
     EXPECT_EQ(importer.company.Dump(), before);
   }
+}
+
+TEST_F(ImportTest, WithoutAnErrorLogDirectoryNothingIsReservedOrLogged) {
+  errorLogDirectory.clear();
+  database = "zqldt0002";
+  EXPECT_EQ(Import(Line()), JVIMPORT_NOT_CONNECTED);
+  EXPECT_EQ(errorLogDirectory, "");
+  EXPECT_EQ(std::string(result.errorLogName, sizeof result.errorLogName),
+            std::string(sizeof result.errorLogName, '\0'));
+  EXPECT_THAT(dir.Names(), ElementsAre("in.csv"));
+}
+
+// A host may pass constants for the texts that the call would leave as they are.
+TEST_F(ImportTest, TextsThatNeedNoChangeAreNotWritten) {
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  void* page = mmap(nullptr, static_cast<std::size_t>(pageSize), PROT_READ | PROT_WRITE,
+                    MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(page, MAP_FAILED);
+  char* readOnlyDatabase = static_cast<char*>(page);
+  const std::string directory = dir.Path() + "\\";
+  char* readOnlyDirectory = std::copy(database.begin(), database.end(), readOnlyDatabase) + 1;
+  std::copy(directory.begin(), directory.end(), readOnlyDirectory);
+  ASSERT_EQ(mprotect(page, static_cast<std::size_t>(pageSize), PROT_READ), 0);
+
+  dir.Write("in.csv", Line());
+  EXPECT_EQ(function(readOnlyDatabase, user.c_str(), importFile.c_str(), logBase.c_str(), &options,
+                     &numbering, listMode, &listA, &listB, &result, readOnlyDirectory),
+            JVIMPORT_OK);
+  munmap(page, static_cast<std::size_t>(pageSize));
+  EXPECT_EQ(Counts(), "1/0");
 }
 
 // No connection outlives its call, so the next call logs in with the password as it is then.
