@@ -79,13 +79,13 @@ TEST_F(FailureTest, AStartWhoseAddOnTableWasNotCreatedLocksNothing) {
     SCOPED_TRACE(n);
     SampleDatabases::FailAt(n);
     Answer answer;
-    const std::string console = Shown([&] { answer = Check(kSharedAddOn); }, true);
+    const std::string shown = Shown([&] { answer = Check(kSharedAddOn); }, true);
     SampleDatabases::FailAt(0);
     if (created()) break;
     EXPECT_EQ(answer.result, EXECCTL_FAILED);
-    const std::size_t creation = console.find("CREATE TABLE");
+    const std::size_t creation = shown.find("CREATE TABLE");
     if (creation == std::string::npos) continue;
-    EXPECT_EQ(console.find("TABLOCKX", creation), std::string::npos) << console;
+    EXPECT_EQ(shown.find("TABLOCKX", creation), std::string::npos) << shown;
   }
   EXPECT_TRUE(created());
 }
