@@ -186,10 +186,15 @@ TEST_F(CompanySettingsTest, CodesOfMastersThatAreNotInUseAreIgnored) {
         {kWorkType, "12"},
         {kVendor, "1"}},
        "300|1114|400|500|600"},
-      // Work types alone out of use, on a job site.
+      // Work types alone out of use, on a job site; a code of 1 is no common code.
       {"DELETE FROM rmkos10 WHERE sKnNcd + 0 > 500",
-       {{kDrDepartment, "10"}, {kSite, "1234-5"}, {kWorkType, "12"}, {kVendor, "1"}},
-       "301|1114|403|500|601"},
+       {{kDrDepartment, "10"},
+        {kDrAccount, "5110"},
+        {kDrSubAccount, "1"},
+        {kSite, "1234-5"},
+        {kWorkType, "12"},
+        {kVendor, "1"}},
+       "301|204|403|500|601"},
       {"DELETE FROM rmbnm01 WHERE sBnNcd + 0 > 300",
        {{kFixedDepartment, "1"}, {kDrDepartment, "10"}},
        "300|1114|400|500|600"},

@@ -33,6 +33,8 @@ TEST_F(ImportTest, EachFaultRejectsItsVoucherWithItsMessage) {
       {Line({{kDate, "250401"}}), InLine1("伝票日付の指定が不正です。")},
       {Line({{kRegistration, "1"}, {kUsage, "2"}}),
        InLine1("用途区分が登録区分に矛盾しています。")},
+      {Line({{kRegistration, "2"}, {kUsage, "3"}}),
+       InLine1("用途区分が登録区分に矛盾しています。")},
       {Line({{kForm, "1"}}) + Line({{kSeparator, ""}}), "で伝票区分と書式が矛盾しています。"},
       {Line({{kForm, "2"}}) + Line({{kSeparator, ""}}), "で伝票区分と書式が矛盾しています。"},
       {Line({{kForm, "1"}, {kCrAmount, "2000"}}) +
