@@ -134,8 +134,11 @@ TEST_F(UsersTest, TheSelectedDatabaseShowsAnEmptyUserNameOnlyWhenAsked) {
               EXECCTL_BAD_USER_NAME);
     EXPECT_STREQ(database, "unchanged");
   };
-  EXPECT_EQ(Shown([&] { lookUp(1); }),
-            "[データベース名取得]\nユーザー名の指定が不正です。最低１文字以上指定して下さい。\n");
+  // Any switch but 0 shows it.
+  for (const std::int16_t show : {std::int16_t{1}, std::int16_t{2}}) {
+    EXPECT_EQ(Shown([&] { lookUp(show); }),
+              "[データベース名取得]\nユーザー名の指定が不正です。最低１文字以上指定して下さい。\n");
+  }
   EXPECT_EQ(Shown([&] { lookUp(0); }), "");
 }
 
