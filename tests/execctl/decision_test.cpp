@@ -131,6 +131,22 @@ TEST_F(DecisionTest, NoNameAddsRecordsOrFieldsToTheLimitFile) {
   }
 }
 
+// A function that blocks every start is refused with a message, not a list, so its users are
+// counted for the limit file only: a caller that keeps none is not stopped or logged at by a user
+// table that cannot be read.
+TEST_F(DecisionTest, WithoutALimitFileNoUsersAreCounted) {
+  Running(1, 52007);
+  information.Execute("DROP TABLE wusers");
+  const std::string directory = files.Path();
+  char names[EXECCTL_FILE_NAMES_SIZE] = {};
+  std::int16_t client = 0;
+  EXPECT_EQ(EXECCTL(Check_ExecZEVMenu)("zqldt0001", "Suzuki", EXECCTL_MENU_LEDGER_INQUIRY, &client,
+                                       names, 0, directory.c_str(), ""),
+            EXECCTL_REFUSED);
+  EXPECT_EQ(TakeFile(names), "");
+  EXPECT_EQ(TakeFile(names + EXECCTL_FILE_NAME_SIZE), "");
+}
+
 TEST_F(DecisionTest, AClientIsListedWithTheFunctionItHasReachedAndAddOnsComeLast) {
   ASSERT_EQ(Check(kSharedAddOn).result, EXECCTL_OK);
   for (const int id : {0, 52001}) {
