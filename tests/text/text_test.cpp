@@ -40,6 +40,8 @@ TEST(Blanks, AreRemovedByCharacter) {
 TEST(TrailBytes, AreNeverTakenForCharacters) {
   EXPECT_EQ(FindChar(Cp932("能登\\"), '\\'), 4U);
   EXPECT_EQ(FindLastChar(Cp932("|ポ"), '|'), 0U);
+  // Nor is a lead byte found where it begins a character: "、" is 0x81 0x41.
+  EXPECT_EQ(FindChar(Cp932("*、") + "\x81", '\x81'), 3U);
   EXPECT_EQ(Utf8(FixedText<5>(Cp932("メメメ")).view()), "メメ");
   // Without its trail a lead byte is a character of its own, which a cut behind it keeps.
   EXPECT_EQ(FixedText<3>("ab\x81"
