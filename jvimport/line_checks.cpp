@@ -11,12 +11,12 @@ namespace kiv::jvimport {
 namespace {
 
 // Each master's look-up has a place of its own; the cache adds the table and the read.
-constexpr CallSite kAccountSite{kImportSource, 4190};
-constexpr CallSite kDepartmentSite{kImportSource, 4230};
-constexpr CallSite kSubAccountSite{kImportSource, 4250};
-constexpr CallSite kSiteSite{kImportSource, 4310};
-constexpr CallSite kWorkTypeSite{kImportSource, 4350};
-constexpr CallSite kVendorSite{kImportSource, 4390};
+constexpr CallSite kAccountLookUp{kImportSource, 4190};
+constexpr CallSite kDepartmentLookUp{kImportSource, 4230};
+constexpr CallSite kSubAccountLookUp{kImportSource, 4250};
+constexpr CallSite kJobSiteLookUp{kImportSource, 4310};
+constexpr CallSite kWorkTypeLookUp{kImportSource, 4350};
+constexpr CallSite kVendorLookUp{kImportSource, 4390};
 constexpr ErrorSite kSubAccountCountSite{kImportSource, 4206, "RMHJM01", Operation::kCount};
 constexpr Rejection kDatabaseFailure{LineError::kDatabaseFailure};
 
@@ -125,9 +125,10 @@ Verdict LineCheck::CheckSubAccount(Side side) {
   if (!entry.iHjAri) return {};
   const Field field = kSideFields[side].subAccount;
   entry.sHjUcd = SixPlaceCode(fields_.Number(field));
-  return Found(work_.FindSubAccount(CodeKind::kUser, entry.sHjUcd.view(),
-                                    entry.account.sSnNcd.view(), entry.subAccount, kSubAccountSite),
-               field);
+  return Found(
+      work_.FindSubAccount(CodeKind::kUser, entry.sHjUcd.view(), entry.account.sSnNcd.view(),
+                           entry.subAccount, kSubAccountLookUp),
+      field);
 }
 
 void LineCheck::ReadAmounts(Side side) {
@@ -150,8 +151,9 @@ Verdict LineCheck::CheckSite() {
   if (code->IsNone()) return {};
   line_.sGnUcd1 = code->number;
   line_.sGnUcd2 = code->branch;
-  return Found(work_.FindSite(CodeKind::kUser, code->number, code->branch, line_.site, kSiteSite),
-               Field::kSite);
+  return Found(
+      work_.FindSite(CodeKind::kUser, code->number, code->branch, line_.site, kJobSiteLookUp),
+      Field::kSite);
 }
 
 Verdict LineCheck::CheckWorkType() {
@@ -162,7 +164,7 @@ Verdict LineCheck::CheckWorkType() {
   }
   line_.sKnUcd = JustifyRight(PaddedCode(text, kWorkTypePlaces), line_.sKnUcd.kWidth);
   return Found(
-      work_.FindWorkType(CodeKind::kUser, line_.sKnUcd.view(), line_.workType, kWorkTypeSite),
+      work_.FindWorkType(CodeKind::kUser, line_.sKnUcd.view(), line_.workType, kWorkTypeLookUp),
       Field::kWorkType);
 }
 
@@ -172,7 +174,7 @@ Verdict LineCheck::CheckVendor() {
     return {};
   }
   line_.sLnUcd = JustifyRight(PaddedCode(text, kVendorPlaces), line_.sLnUcd.kWidth);
-  return Found(work_.FindVendor(CodeKind::kUser, line_.sLnUcd.view(), line_.vendor, kVendorSite),
+  return Found(work_.FindVendor(CodeKind::kUser, line_.sLnUcd.view(), line_.vendor, kVendorLookUp),
                Field::kVendor);
 }
 
@@ -187,7 +189,7 @@ Verdict LineCheck::LookupAccount(Side side) {
   const Field field = kSideFields[side].account;
   entry.sKmUcd = SixPlaceCode(fields_.Number(field));
   if (Verdict verdict = Found(
-          work_.FindAccount(CodeKind::kUser, entry.sKmUcd.view(), entry.account, kAccountSite),
+          work_.FindAccount(CodeKind::kUser, entry.sKmUcd.view(), entry.account, kAccountLookUp),
           field)) {
     return verdict;
   }
@@ -217,7 +219,8 @@ Verdict LineCheck::LookupSubAccountFlag(Side side) {
 Verdict LineCheck::LookupDepartment(int number, FixedText<6>& code, Mbnm01Record& record,
                                     Field field) {
   code = SixPlaceCode(number);
-  return Found(work_.FindDepartment(CodeKind::kUser, code.view(), record, kDepartmentSite), field);
+  return Found(work_.FindDepartment(CodeKind::kUser, code.view(), record, kDepartmentLookUp),
+               field);
 }
 
 // An account's default is not the file's fault if it is missing: that fails later, as a database

@@ -96,9 +96,9 @@ TEST_F(RecordSetTest, TheOpenOptionsDecideWhichWritesARecordSetMakes) {
     set.SetRecordStruct(record);
     EXPECT_EQ(set.InsertRow(&dbError), insert);
   }
-  EXPECT_THAT(company.Query("SELECT trim(sKnNcd), trim(sKnUcd), trim(sKnNm) FROM rmkos10"
+  EXPECT_THAT(company.Query("SELECT sKnNcd, sKnUcd, sKnNm FROM rmkos10"
                             " WHERE trim(sKnNm) IN ('a', 'b', 'c') ORDER BY sKnNcd"),
-              ElementsAre("503|0012|a", "a|a|a", "c|c|c"));
+              ElementsAre("       503|  0012|a", "a|a|a", "c|c|c"));
 }
 
 TEST_F(RecordSetTest, WritesChangeOnlyTheCurrentRowAndOnlyWhatDiffers) {

@@ -204,9 +204,9 @@ TEST_F(ImportTest, ALineWithoutAmountsTakesTheSidesOfItsNeighbour) {
             JVIMPORT_OK);
   EXPECT_EQ(Counts(), "2/0");
   EXPECT_THAT(Journal("sKrSncd + 0, sKrBncd + 0, tiZKbnKr, sKsSncd + 0, sKsHncd + 0, dcKinKrKm, "
-                      "dcKinKsKm, sGnNcd + 0, sLnNcd + 0, tiIsFsn, trim(sTk)"),
-              ElementsAre("115|300|1|102|202|1000|1000|401|600|0|text",
-                          "115|300|1|102|202|0|0|400|600|1|memo"));
+                      "dcKinKsKm, sGnNcd + 0, sLnNcd + 0, tiIsFsn, sTk"),
+              ElementsAre("115|300|1|102|202|1000|1000|401|600|0|text" + std::string(36, ' '),
+                          "115|300|1|102|202|0|0|400|600|1|memo" + std::string(36, ' ')));
 }
 
 TEST_F(ImportTest, AdditionalColumnsReachTheirOwnRows) {

@@ -19,6 +19,12 @@ constexpr char kAuthorised[] = "tiIsProof, sPdate, sPtime, sPUserNm";
 constexpr char kCopied[] =
     "sDno, sZevAtno, sAkaAtno, tiIsEk, tiIsMk, rtrim(sTk), sNdate, rtrim(sNUserNm), sAdate, "
     "rtrim(sAUserNm), sEdate, rtrim(sEUserNm), tiIsProof, sPdate, rtrim(sPUserNm)";
+/// The widths of the texts among them. The copies above leave out trailing blanks, because devdb
+/// keeps a history row's texts as the writer read them back, trimmed, where SQL Server pads them;
+/// a journal row holds them at these widths, 40 and 36.
+constexpr char kCopiedWidths[] =
+    "length(sTk), length(sNUserNm), length(sAUserNm), length(sEUserNm), length(sPUserNm)";
+constexpr char kFullWidths[] = "40|36|36|36|36";
 /// And what it leaves on the history of a row that it removes.
 constexpr char kCopiedToHistory[] =
     "sAtno, tiIsDelEk, sAkaAtno, sNdate, rtrim(sNUserNm), sAdate, rtrim(sAUserNm), sEdate, "
@@ -149,9 +155,9 @@ TEST_F(VoucherKindsTest, AChangeOrDeletionTakesEachValueFromItsOwnImage) {
     request.callerId = each.callerId;
     ASSERT_EQ(Write(each.kind, fresh, Marked(Stored(Purchase(), serial), 2)), 0) << Recorded();
 
-    EXPECT_EQ(company.Query(std::string("SELECT ") + kCopied +
-                            " FROM rdskf01 WHERE sPreAtno + 0 = " + std::to_string(serial)),
-              each.rows);
+    const std::string written = " FROM rdskf01 WHERE sPreAtno + 0 = " + std::to_string(serial);
+    EXPECT_EQ(company.Query(std::string("SELECT ") + kCopied + written), each.rows);
+    EXPECT_THAT(company.Query(std::string("SELECT ") + kCopiedWidths + written), Each(kFullWidths));
     Rows history = each.historyRows;
     for (std::string& row : history) {
       row = Format("%10d", serial + (row[1] - '1')) + row.substr(2);
@@ -203,9 +209,10 @@ TEST_F(VoucherKindsTest, AVoucherMovedIntoTheJournalTakesEachValueFromItsOwnImag
     EXPECT_THAT(
         company.Query("SELECT count(*) FROM rdskf0k WHERE sSatno + 0 = " + std::to_string(serial)),
         ElementsAre("0"));
-    EXPECT_THAT(company.Query(std::string("SELECT ") + kCopied +
-                              " FROM rdskf01 WHERE sSatno = (SELECT max(sSatno) FROM rdskf01)"),
-                ElementsAre(each.row));
+    const std::string moved = " FROM rdskf01 WHERE sSatno = (SELECT max(sSatno) FROM rdskf01)";
+    EXPECT_THAT(company.Query(std::string("SELECT ") + kCopied + moved), ElementsAre(each.row));
+    EXPECT_THAT(company.Query(std::string("SELECT ") + kCopiedWidths + moved),
+                ElementsAre(kFullWidths));
   }
 }
 
