@@ -239,19 +239,19 @@ TEST_F(VoucherKindsTest, OnlyACompanyWithHistoryKeepsCopiesAndLinksReversals) {
 TEST_F(VoucherKindsTest, AReversalLinksOnlyAVoucherOfTheJournal) {
   using enum Destination;
   ASSERT_EQ(WriteNew(Purchase()), 0);
-  for (const auto& [history, oldPlace, newPlace, row] :
-       {std::tuple(1, kJournal, kAwaitingAuthorisation, "0000000001|2024 7 5|Suzuki"),
-        {1, kAwaitingAuthorisation, kJournal, "          |2024 7 5|Suzuki"},
-        {2, kJournal, kAwaitingAuthorisation, "          |2024 7 5|Suzuki"}}) {
+  for (const auto& [history, oldPlace, newPlace, reversed] :
+       {std::tuple(1, kJournal, kAwaitingAuthorisation, "0000000001"),
+        {1, kAwaitingAuthorisation, kJournal, "          "},
+        {2, kJournal, kAwaitingAuthorisation, "          "}}) {
     company.Execute("UPDATE rmhead1 SET tiIsRireki = " + std::to_string(history));
     DenImage fresh = Marked(Stored(Wages(), 50), 1);
     fresh.tiDenDest = newPlace;
     DenImage old = Marked(Stored({}, 1), 2);
     old.tiDenDest = oldPlace;
     ASSERT_EQ(Write(kReversal, fresh, old), 0) << Recorded();
-    EXPECT_EQ(company.One("SELECT sAkaAtno, sNdate, rtrim(sNUserNm) FROM rdskf01"
+    EXPECT_EQ(company.One("SELECT sAkaAtno, sNdate, sNUserNm FROM rdskf01"
                           " WHERE sSatno = (SELECT max(sSatno) FROM rdskf01)"),
-              row);
+              std::string(reversed) + "|2024 7 5|Suzuki" + std::string(30, ' '));
   }
 }
 
