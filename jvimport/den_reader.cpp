@@ -54,22 +54,27 @@ OpenStatus CDenReader::OpenFile() {
 }
 
 // Only the count of fields decides: a NUL rejects its own voucher, not the layout of the file. A
-// line that fits neither layout is rejected under both, so the first line that fits one decides.
+// line that fits neither layout is rejected under both, so it decides nothing: the first line
+// that fits one decides, and where that line could be of either, the first clear line after it.
 LayoutForm CDenReader::ProbeOptionalColumn(std::size_t shortCount) {
   const std::size_t longCount = shortCount + 1;  // With the vendor's code.
+  const auto fitsEither = [&](std::size_t countAsRead) {
+    return FitsFieldCount(countAsRead, shortCount) || FitsFieldCount(countAsRead, longCount);
+  };
   std::string first;
   std::size_t countAsRead = 0;
   do {
     if (ReadLine(first, kReadingRecord) != ReadStatus::kOk) return LayoutForm::kLong;
     countAsRead = SplitRecord(first, delimiter_).size();
-  } while (!FitsFieldCount(countAsRead, shortCount) && !FitsFieldCount(countAsRead, longCount));
+  } while (!fitsEither(countAsRead));
   if (!FitsFieldCount(countAsRead, shortCount)) return LayoutForm::kLong;
   if (countAsRead != shortCount || !EndsInDelimiter(first, delimiter_)) return LayoutForm::kShort;
   // This could as well be a long line whose last field is empty, so a clearer line decides.
   for (std::string line; ReadLine(line, kReadingRecord) == ReadStatus::kOk;) {
     if (EndsInDelimiter(line, delimiter_)) continue;
-    if (SplitRecord(line, delimiter_).size() == longCount) return LayoutForm::kLong;
-    break;
+    countAsRead = SplitRecord(line, delimiter_).size();
+    if (!fitsEither(countAsRead)) continue;
+    return countAsRead == longCount ? LayoutForm::kLong : LayoutForm::kShort;
   }
   return LayoutForm::kShort;
 }

@@ -111,6 +111,16 @@ TEST(FileFormat, TheFirstLineChoosesTheLayoutWithTheAdditionalColumnsCounted) {
            OneFewer(Line({{kTag, "1"}, {kText, ""}})),
        {"0|memo|NULL", "1||NULL"},
        "2/1"},
+      {"a first line of a long file cut short by one field",
+       false,
+       FirstFields(Line({{kVendor, "12"}, {kTag, "1"}}), 28) + Line() + Line(),
+       {},
+       "0/3"},
+      {"a first line of a long file cut short by two fields",
+       false,
+       FirstFields(Line({{kVendor, "1"}}), 27) + Line() + Line(),
+       {"1||NULL"},
+       "1/2"},
       {"two unquoted delimiters before the additional columns",
        true,
        WithExtraValues(Short(Line({{kTag, "2"}, {kText, "a,b,c"}})), ",a1,\"\"") +
@@ -122,6 +132,26 @@ TEST(FileFormat, TheFirstLineChoosesTheLayoutWithTheAdditionalColumnsCounted) {
        Line({{kText, "a,b,c"}}) + noText + Line(),
        {"1||NULL", "0|text|NULL"},
        "2/1"},
+      {"an unclear first line and a line of too many fields after it",
+       false,
+       noText + Line({{kText, "a,b,c"}}) + Line() + Line(),
+       {"1||NULL", "0|text|NULL", "0|text|NULL"},
+       "3/1"},
+      {"an unclear first line and a line of one field too many after it",
+       false,
+       noText + Line({{kText, "a,b"}}) + Line(),
+       {"1||NULL", "0|text|NULL"},
+       "2/1"},
+      {"an unclear first line and an empty line after it",
+       false,
+       noText + "\r\n" + Line(),
+       {"0|text|NULL"},
+       "1/2"},
+      {"an unclear first line and a line cut short after it",
+       false,
+       noText + FirstFields(Line(), 12) + Line() + Line(),
+       {"1||NULL", "0|text|NULL", "0|text|NULL"},
+       "3/1"},
   };
   for (const auto& c : cases) {
     Importer importer;
@@ -144,10 +174,10 @@ TEST(FileFormat, TheFirstLineChoosesTheLayoutWithTheAdditionalColumnsCounted) {
 
 // A first line one field short of the short layout is short, even with a final delimiter: a long
 // line with an empty last field has one field more. Only a first line of the short count with a
-// final delimiter could be either; the first later line without one tells, an empty line too, and
-// only one of the long count makes the file long. A first line of the short count without a final
-// delimiter is short whatever follows, also where its last byte has the delimiter's value but is
-// the second byte of a character.
+// final delimiter could be either; the first later line that has none and fits a layout tells, and
+// only one of the long count makes the file long. With no such line the file is short. A first line
+// of the short count without a final delimiter is short whatever follows, also where its last byte
+// has the delimiter's value but is the second byte of a character.
 TEST(FileFormat, AnUnclearLaterLineLeavesTheFirstLineInTheShortLayout) {
   const auto withBars = [](std::string line) {
     std::ranges::replace(line, ',', '|');
@@ -162,10 +192,6 @@ TEST(FileFormat, AnUnclearLaterLineLeavesTheFirstLineInTheShortLayout) {
       {"a later line of too many fields",
        Short(Line({{kTag, "2"}, {kText, "a,"}})),
        Line({{kVendor, "12"}, {kText, "b,c"}}),
-       {"2|a"}},
-      {"an empty later line",
-       Short(Line({{kTag, "2"}, {kText, "a,"}})),
-       Short(Line({{kText, "b,"}})) + "\r\n" + Line({{kVendor, "12"}}),
        {"2|a"}},
       {"no final delimiter", Short(Line({{kTag, "2"}})), Line({{kVendor, "12"}}), {"2|text"}},
       {"a character that ends in the delimiter's byte",
