@@ -82,10 +82,10 @@ enum {
    * company at the same time reads the same counters and gives the same numbers to its vouchers. */
   JVIMPORT_NUMBER_NEXT = 0,
   /* Upwards from firstNumber, used or not, and from 999999 on to 1. firstNumber is read as the
-   * file's numbers are: blanks and a sign before its digits are taken, and it ends at the first
-   * non-digit after them, so " +5" and "5x" start at 5, and an empty one, "-" or "abc" numbers the
-   * first voucher 0. A number below 0 is written as 1, but the count goes on from it: "-3" numbers
-   * the vouchers 1, 1, 1, 0, 1, 2. */
+   * file's numbers are: blanks, tabs and a sign before its digits are taken, and it ends at the
+   * first non-digit after them, so " +5", "\t5" and "5x" start at 5, and an empty one, "-" or
+   * "abc" numbers the first voucher 0. A number below 0 is written as 1, but the count goes on from
+   * it: "-3" numbers the vouchers 1, 1, 1, 0, 1, 2. */
   JVIMPORT_NUMBER_STARTING = 1,
   JVIMPORT_NUMBER_NONE = 2, /* Number 0. */
   /* As the file says, even a number that is already used; as JVIMPORT_NUMBER_NEXT where the file

@@ -151,6 +151,32 @@ TEST_F(ImportTest, AReceiptOrAPaymentTakesLaterLinesOfTheOtherSide) {
 
 // A side's codes count only with its account, and a line's codes only with an account on either
 // side; the other side of a row names the account that it was booked against.
+// White space of any ASCII kind and one sign before the digits are taken, and the code ends at the
+// first byte after them that is no digit; a full-width blank is no white space.
+TEST(Import, ACodeIsReadFromItsDigitsAfterWhiteSpaceAndASign) {
+  const Changes plain{{kDrDepartment, "10"}, {kDrAccount, "5110"}, {kDrSubAccount, "2"}};
+  const Changes written[] = {
+      {{kDrDepartment, "\t10"}, {kDrAccount, "5110"}, {kDrSubAccount, "\t2"}},
+      {{kDrDepartment, " +10"}, {kDrAccount, "5110"}, {kDrSubAccount, "2x"}},
+      {{kDrDepartment, "10x"}, {kDrAccount, "5110"}, {kDrSubAccount, "\v\f2"}},
+  };
+  const std::string codes = "sKrBncd, sKrSncd, sKrHncd";
+  Importer expected;
+  ASSERT_EQ(expected.Import(Line(plain)), JVIMPORT_OK);
+  ASSERT_EQ(expected.Counts(), "1/0");
+  for (const Changes& changes : written) {
+    Importer importer;
+    ASSERT_EQ(importer.Import(Line(changes)), JVIMPORT_OK);
+    EXPECT_EQ(importer.Counts(), "1/0") << changes[0].second;
+    EXPECT_EQ(importer.Journal(codes), expected.Journal(codes)) << changes[0].second;
+  }
+  Importer fullWidth;
+  ASSERT_EQ(fullWidth.Import(Line() + Line({{kDrDepartment, "　10"}})), JVIMPORT_OK);
+  const Rows departments = fullWidth.Journal("sKrBncd");
+  ASSERT_EQ(departments.size(), 2U);
+  EXPECT_EQ(departments[1], departments[0]);
+}
+
 TEST_F(ImportTest, CodesCountOnlyBesideAnAccount) {
   ASSERT_EQ(Import(Line({{kDrAmount, "2000"},
                          {kCrAccount, ""},
