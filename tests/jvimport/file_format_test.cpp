@@ -95,6 +95,12 @@ TEST(FileFormat, TheFirstLineChoosesTheLayoutWithTheAdditionalColumnsCounted) {
            Short(Line({{kTag, "1"}, {kText, "1"}})),
        {"0|y|NULL", "1||NULL"},
        "2/1"},
+      {"a doubled quote before a delimiter in the first text",
+       false,
+       Short(Line({{kText, "\"x\"\",y\""}})) + Short(Line({{kText, "memo"}})) +
+           Short(Line({{kTag, "1"}, {kText, "1"}})),
+       {"1||NULL"},
+       "1/2"},
       {"two unquoted delimiters in the first text",
        false,
        Short(Line({{kText, "a,b,c"}})) + shortLater,
