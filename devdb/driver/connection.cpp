@@ -28,19 +28,26 @@ std::string RequiredVariable(const char* name) {
   return Variable(name);
 }
 
-/// DEVDB_FAIL_CONNECT counts down the connections that may still open; the one that finds 1 fails.
-/// A value that is not a whole number from 1 fails every connection, so that a test that sets it
-/// wrongly fails instead of running without the failure that it meant.
-void CountDownConnections() {
-  const char* const text = std::getenv("DEVDB_FAIL_CONNECT");
-  if (text == nullptr) return;
+/// The value of a count variable, or 0 when it is not set. A value that is not a whole number from
+/// 1 fails the connection, so that a test that sets it wrongly fails instead of running without the
+/// failure that it meant.
+long CountFromOne(const char* name) {
+  const char* const text = std::getenv(name);
+  if (text == nullptr) return 0;
   const std::string_view value = text;
-  long left = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), left);
-  if (error != std::errc() || end != value.data() + value.size() || left < 1) {
+  long count = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
+  if (error != std::errc() || end != value.data() + value.size() || count < 1) {
     throw Error{"08001", 0,
-                "DEVDB_FAIL_CONNECT is '" + std::string(value) + "', not a whole number from 1."};
+                std::string(name) + " is '" + std::string(value) + "', not a whole number from 1."};
   }
+  return count;
+}
+
+/// DEVDB_FAIL_CONNECT counts down the connections that may still open; the one that finds 1 fails.
+void CountDownConnections() {
+  const long left = CountFromOne("DEVDB_FAIL_CONNECT");
+  if (left == 0) return;
   if (left == 1) {
     unsetenv("DEVDB_FAIL_CONNECT");
     throw Error{"08001", 53, "Failure injected by DEVDB_FAIL_CONNECT."};
@@ -66,6 +73,7 @@ std::string Admit(const Login& login) {
 Connection::Connection(SQLHDBC connection, const Login& login)
     : database_(login.database),
       path_(Admit(login)),
+      fail_rollback_at_(CountFromOne("DEVDB_FAIL_ROLLBACK")),
       trace_(Variable("DEVDB_TRACE")),
       file_(connection, path_),
       fail_at_(std::strtol(Variable("DEVDB_FAIL_AT").c_str(), nullptr, 10)) {}
@@ -137,6 +145,11 @@ void Connection::Commit() {
 
 void Connection::Rollback() {
   if (transaction_ == Transaction::kNone) return;
+  // The caller of a rollback that failed cannot tell whether the server has undone the work, so
+  // the work stays, locks and all: a later commit, or switching autocommit on, would keep it.
+  if (++rollbacks_ == fail_rollback_at_) {
+    throw Error{"HY000", 50001, "Failure injected by DEVDB_FAIL_ROLLBACK."};
+  }
   file_.Rollback();
   transaction_ = Transaction::kNone;
   trace_.Write("ROLLBACK");

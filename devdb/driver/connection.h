@@ -26,7 +26,7 @@ class Connection {
   bool autocommit() const { return autocommit_; }
   /// Switching autocommit on commits an open transaction.
   void SetAutocommit(bool on);
-  /// After a failure the transaction is still open.
+  /// After a failure the transaction is still open, with its work and its locks.
   void Commit();
   void Rollback();
 
@@ -41,10 +41,13 @@ class Connection {
 
   std::string database_;
   std::string path_;
+  // Read before the file is connected, so that a wrong value leaves nothing connected.
+  long fail_rollback_at_;
   Trace trace_;
   DatabaseFile file_;
   long fail_at_;
   long steps_ = 0;
+  long rollbacks_ = 0;
   bool autocommit_ = true;
   Transaction transaction_ = Transaction::kNone;
   SQLHSTMT open_results_ = nullptr;

@@ -36,6 +36,7 @@ void DevdbTest::SetUp() {
   unsetenv("DEVDB_TRACE");
   unsetenv("DEVDB_FAIL_AT");
   unsetenv("DEVDB_FAIL_CONNECT");
+  unsetenv("DEVDB_FAIL_ROLLBACK");
 }
 
 void DevdbTest::TearDown() { std::filesystem::remove_all(dir_); }

@@ -124,6 +124,42 @@ TEST_F(ConnectionTest, AFailedCommitLeavesTheTransactionOpen) {
   EXPECT_EQ(client.Run(kRead), " ");
 }
 
+// Only the rollback of an open transaction counts, and the one that fails undoes nothing: what
+// ends the transaction next decides, as after a failed commit.
+TEST_F(ConnectionTest, AFailedRollbackLeavesTheTransactionOpenWithItsWork) {
+  Client observer("zqldt0001");
+  setenv("DEVDB_FAIL_ROLLBACK", "2", 1);
+  const struct {
+    bool commits;
+    const char* stored;
+  } cases[] = {{false, " "}, {true, "x"}};
+  for (const auto& [commits, stored] : cases) {
+    Client client("zqldt0001");
+    EXPECT_EQ(client.End(SQL_ROLLBACK), "");
+    client.SetAutocommit(false);
+    EXPECT_EQ(client.End(SQL_ROLLBACK), "");
+    client.Run(kWrite);
+    EXPECT_EQ(client.End(SQL_ROLLBACK), "!HY000");
+    EXPECT_EQ(client.message(), "[devdb]Failure injected by DEVDB_FAIL_ROLLBACK.");
+    EXPECT_EQ(client.Run(kRead), "x");
+    EXPECT_EQ(observer.Run(kRead), " ");
+    EXPECT_EQ(client.Disconnect(), "!25000");
+    EXPECT_EQ(commits ? client.SetAutocommit(true) : client.End(SQL_ROLLBACK), "");
+    EXPECT_EQ(client.Disconnect(), "");
+    EXPECT_EQ(observer.Run(kRead), stored);
+  }
+}
+
+TEST_F(ConnectionTest, RefusesAFailRollbackValueThatIsNotACountFromOne) {
+  for (const char* value : {"0", "-1", " 2", "2x", ""}) {
+    setenv("DEVDB_FAIL_ROLLBACK", value, 1);
+    Client client;
+    EXPECT_EQ(client.Connect(kConnect), "!08001") << "'" << value << "'";
+    EXPECT_EQ(client.message(), "[devdb]DEVDB_FAIL_ROLLBACK is '" + std::string(value) +
+                                    "', not a whole number from 1.");
+  }
+}
+
 TEST_F(ConnectionTest, TracesStatementsAsSentAndTransactions) {
   setenv("DEVDB_TRACE", (dir_ / "trace").c_str(), 1);
   Client first("zqldt0001");
