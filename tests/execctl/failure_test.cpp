@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -47,6 +48,10 @@ class FailureTest : public ExecctlTest {
     return answer;
   }
 
+  bool HasAddOnTable() const {
+    return information.One("SELECT count(*) FROM sqlite_master WHERE name = 'waddmenu'") == "1";
+  }
+
   std::string console;
 };
 
@@ -70,11 +75,64 @@ TEST_F(FailureTest, WhicheverStatementFailsAStartIsRegisteredWhollyOrNotAtAll) {
   EXPECT_EQ(results, (std::set<int>{EXECCTL_OK, EXECCTL_FAILED, EXECCTL_TRANSACTION_NOT_ENDED}));
 }
 
+/// Fails the first rollback of each connection opened while it lives.
+class FailingRollback {
+ public:
+  FailingRollback() { setenv("DEVDB_FAIL_ROLLBACK", "1", 1); }
+  FailingRollback(const FailingRollback&) = delete;
+  FailingRollback& operator=(const FailingRollback&) = delete;
+  ~FailingRollback() { unsetenv("DEVDB_FAIL_ROLLBACK"); }
+};
+
+// A rollback that fails after a failure adds its box and nothing else: the first failure's code,
+// boxes and log stand, and the transaction is rolled back when it is dropped. After a failed
+// commit the box is already there.
+TEST_F(FailureTest, ARollbackThatFailsTooOnlyAddsItsBox) {
+  // Whether the call that fails at n has rolled back.
+  const auto expectOnlyItsBox = [&](const Start& start, int n) {
+    const std::string box = std::string("[") + (start.addOn != nullptr ? "原価分析" : "仕訳処理") +
+                            "]\nトランザクション中断時にエラーが発生しました。\n";
+    const bool hadAddOnTable = HasAddOnTable();
+    const Answer plain = FailingAt(n, [&] { return Check(start); });
+    const std::string plainConsole = console;
+    if (plain.result == EXECCTL_OK) Delete(start, plain.clientNumber);
+    if (!hadAddOnTable) information.Execute("DROP TABLE IF EXISTS waddmenu");
+    Answer answer;
+    {
+      const FailingRollback rollback;
+      answer = FailingAt(n, [&] { return Check(start); });
+    }
+    if (answer.result == EXECCTL_OK) Delete(start, answer.clientNumber);
+    EXPECT_THAT(Registrations(), IsEmpty());
+
+    const bool rolledBack =
+        plainConsole.find("\nROLLBACK\n") != std::string::npos &&
+        plainConsole.find("トランザクション終了時にエラーが発生しました。") == std::string::npos;
+    EXPECT_EQ(answer.result, plain.result);
+    EXPECT_EQ(console, plainConsole + (rolledBack ? box : ""));
+    EXPECT_EQ(answer.log, plain.log);
+    return rolledBack;
+  };
+  for (const Start& start : {Start{}, kSharedAddOn, Start{}}) {
+    int rollbacksFailed = 0;
+    for (int n = 1; n <= kMoreThanAnyCallSends; ++n) {
+      SCOPED_TRACE(n);
+      rollbacksFailed += expectOnlyItsBox(start, n);
+    }
+    EXPECT_GT(rollbacksFailed, 0);
+  }
+
+  // Each connection counts its own statements, so only a name that is taken fails the creation.
+  information.Execute(
+      "DROP TABLE waddmenu; CREATE VIEW waddmenu AS SELECT 0 siCltNo, '' sUserNm, '' sDbNm, "
+      "'' sMenuNm, 0 tiExclusive WHERE 0");
+  EXPECT_TRUE(expectOnlyItsBox(kSharedAddOn, 0));
+  EXPECT_THAT(console, HasSubstr("CREATE TABLE"));
+}
+
 // The first add-on creates its table, and a start that could not do so ends at once.
 TEST_F(FailureTest, AStartWhoseAddOnTableWasNotCreatedLocksNothing) {
-  const auto created = [&] {
-    return information.One("SELECT count(*) FROM sqlite_master WHERE name = 'waddmenu'") == "1";
-  };
+  const auto created = [&] { return HasAddOnTable(); };
   for (int n = 1; n <= kMoreThanAnyCallSends && !created(); ++n) {
     SCOPED_TRACE(n);
     SampleDatabases::FailAt(n);
@@ -117,28 +175,37 @@ TEST_F(FailureTest, AFailedRemovalKeepsTheRegistrationAndSaysWhy) {
   // The driver's two texts, as the log file holds them.
   const std::string driver = "Failure injected by DEVDB_FAIL_AT.\r\n";
   const std::string state = "State:HY000,Native:50000,Origin:[devdb]\r\n";
+  const std::string abandoned = "[同時実行制限]\nエラーが発生しました。処理を中断します。\n";
+  const std::string notCommitted =
+      "[同時実行制限]\nトランザクション終了時にエラーが発生しました。\n";
   const struct {
+    int failAt;
+    bool rollbackFails;
     int result;
     std::string box;
     std::string log;
   } cases[] = {
-      {EXECCTL_NOT_CONNECTED, "[execctl]\nデータベース[zqldtinfo]の接続に失敗しました。\n",
+      {1, false, EXECCTL_NOT_CONNECTED,
+       "[execctl]\nデータベース[zqldtinfo]の接続に失敗しました。\n",
        "データベース[zqldtinfo]の設定変更に失敗しました｡\r\r\n\r\r\n\r\r\n" + driver + state +
            "\r\nデータベース[zqldtinfo]の接続に失敗しました。\r\n"},
-      {EXECCTL_FAILED, "[同時実行制限]\nエラーが発生しました。処理を中断します。\n",
+      {2, false, EXECCTL_FAILED, abandoned, driver + "\r\r\n\r\r\n" + state + "\r\r\n\r\r\n\r\n"},
+      {2, true, EXECCTL_FAILED,
+       abandoned + "[同時実行制限]\nトランザクション中断時にエラーが発生しました。\n",
        driver + "\r\r\n\r\r\n" + state + "\r\r\n\r\r\n\r\n"},
-      {EXECCTL_TRANSACTION_NOT_ENDED,
-       "[同時実行制限]\nトランザクション終了時にエラーが発生しました。\n", ""},
-      {EXECCTL_OK, "COMMIT\n", ""},
+      {3, false, EXECCTL_TRANSACTION_NOT_ENDED, notCommitted, ""},
+      {3, true, EXECCTL_TRANSACTION_NOT_ENDED, notCommitted, ""},
+      {4, false, EXECCTL_OK, "COMMIT\n", ""},
   };
   for (const Start& start : {Start{}, kSharedAddOn}) {
     ASSERT_EQ(Check(start).clientNumber, 1);
     const Rows before = Registrations();
-    int n = 0;
-    for (const auto& [result, box, log] : cases) {
-      SCOPED_TRACE(result);
+    for (const auto& [failAt, rollbackFails, result, box, log] : cases) {
+      SCOPED_TRACE(testing::Message() << failAt << (rollbackFails ? ", rollback failing" : ""));
       EXPECT_EQ(Registrations(), before);
-      const Answer answer = FailingAt(++n, [&] { return Delete(start, 1); });
+      std::optional<FailingRollback> rollback;
+      if (rollbackFails) rollback.emplace();
+      const Answer answer = FailingAt(failAt, [&] { return Delete(start, 1); });
       EXPECT_EQ(answer.result, result);
       EXPECT_THAT(console, EndsWith(box));
       EXPECT_EQ(answer.log, log);
