@@ -12,6 +12,15 @@ using testing::IsEmpty;
 using testing::Not;
 using enum VoucherKind;
 
+/// Fails the first rollback of each connection opened while it lives.
+class FailingRollback {
+ public:
+  FailingRollback() { setenv("DEVDB_FAIL_ROLLBACK", "1", 1); }
+  FailingRollback(const FailingRollback&) = delete;
+  FailingRollback& operator=(const FailingRollback&) = delete;
+  ~FailingRollback() { unsetenv("DEVDB_FAIL_ROLLBACK"); }
+};
+
 class FailureTest : public PostingTest {
  protected:
   /// Tries `images`, expects that nothing at all has changed, and returns the error record.
@@ -61,6 +70,19 @@ class FailureTest : public PostingTest {
       ++stopped;
       EXPECT_TRUE(company.Dump() == before) << Recorded();
       EXPECT_FALSE(connection.InTransaction());
+      EXPECT_TRUE(images.newVoucher.sDno.empty() && images.newVoucher.sZevAtno.empty());
+
+      // Its rollback fails as well: the first error stands, and the connection that could no
+      // longer end the voucher is closed, which undoes it.
+      const std::string recorded = Recorded();
+      {
+        const FailingRollback rollback;
+        Connect();
+        EXPECT_EQ(Write(kind, voucher, old), work.Error().code);
+      }
+      EXPECT_EQ(Recorded(), recorded);
+      EXPECT_FALSE(connection.IsOpen());
+      EXPECT_TRUE(company.Dump() == before);
       EXPECT_TRUE(images.newVoucher.sDno.empty() && images.newVoucher.sZevAtno.empty());
     }
     EXPECT_EQ(Recorded(), "105|_4RDNWRT|244|COMMIT_TRAN|20");
