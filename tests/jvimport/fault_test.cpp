@@ -1,5 +1,6 @@
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -101,6 +102,68 @@ TEST(Faults, NoFailedStatementPassesForARejectionOrLosesALine) {
     EXPECT_NE(importer.ErrorLog(), "") << "statement " << n;
   }
   EXPECT_GE(failures, statements - 3);
+  EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
+}
+
+/// Fails the first rollback of each connection opened while it lives.
+class FailingRollback {
+ public:
+  FailingRollback() { setenv("DEVDB_FAIL_ROLLBACK", "1", 1); }
+  FailingRollback(const FailingRollback&) = delete;
+  FailingRollback& operator=(const FailingRollback&) = delete;
+  ~FailingRollback() { unsetenv("DEVDB_FAIL_ROLLBACK"); }
+};
+
+// What an import leaves when a statement fails, it leaves the same when the rollback of that
+// voucher fails as well: the code, the counts, the files and the vouchers before it.
+TEST(Faults, ARollbackThatFailsAfterAFailedStatementChangesNothingThatTheImportLeaves) {
+  const std::string file = Line() + Line({{kDrAccount, "5110"},
+                                          {kDrClass, "3"},
+                                          {kDrIncluded, "1"},
+                                          {kSite, "1001-0"},
+                                          {kWorkType, "1"},
+                                          {kVendor, "1"}});
+  Importer importer;
+  importer.dir.Write("in.csv", Cp932(file));
+  importer.databases.StartTrace();
+  ASSERT_EQ(importer.Call(), JVIMPORT_OK);
+  const Rows trace = importer.databases.TakeTrace();
+
+  struct Left {
+    int code, written;
+    std::string counts, errorLog, logs;
+  };
+  const auto call = [&] {
+    const int before = RowCount(importer.company);
+    Left left;
+    left.code = importer.Call();
+    left.written = RowCount(importer.company) - before;
+    left.counts = importer.Counts();
+    left.errorLog = importer.ErrorLog();
+    for (const char* extension : {".001", ".002", ".003"}) left.logs += importer.LogFile(extension);
+    return left;
+  };
+  std::ptrdiff_t rollbacksFailed = 0;
+  for (int n = 1; n < std::ssize(trace); ++n) {
+    SCOPED_TRACE(n);
+    importer.databases.FailAt(n);
+    importer.databases.StartTrace();
+    const Left plain = call();
+    const Rows plainTrace = importer.databases.TakeTrace();
+    Left failing;
+    {
+      const FailingRollback rollback;
+      failing = call();
+    }
+    EXPECT_EQ(failing.code, plain.code);
+    EXPECT_EQ(failing.written, plain.written);
+    EXPECT_EQ(failing.counts, plain.counts);
+    EXPECT_EQ(failing.errorLog, plain.errorLog);
+    EXPECT_EQ(failing.logs, plain.logs);
+    rollbacksFailed += std::ranges::count(plainTrace, "ROLLBACK");
+  }
+  importer.databases.FailAt(0);
+  EXPECT_GT(rollbacksFailed, 0);
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }
 
