@@ -214,6 +214,31 @@ TEST_F(FailureTest, AFailedRemovalKeepsTheRegistrationAndSaysWhy) {
   }
 }
 
+// The file is gone from the first box on, so that each later entry and the hand-back fail too.
+TEST_F(FailureTest, AnErrorLogThatGoesAwayIsReportedMissingAndTheFirstCodeStands) {
+  information.Execute("DROP TABLE wclientmenu");
+  const Console shown([&] {
+    for (const std::string& name : files.Names()) std::filesystem::remove(files.Path(name));
+  });
+  showMessages = 1;
+  const Answer answer = Check({});
+  showMessages = 0;
+  EXPECT_EQ(answer.result, EXECCTL_FAILED);
+  EXPECT_EQ(answer.log, "");
+  EXPECT_THAT(files.Names(), IsEmpty());
+  // Both logged boxes say that their entry was not written, and each file that was not handed
+  // back says so, after the first failure's own boxes.
+  const std::string notWritten =
+      "[execctl]\nログファイル書込時にファイルのオープンに失敗しました。\n";
+  const std::string text = shown.Text();
+  EXPECT_EQ(CountOf(notWritten, text), 2) << text;
+  EXPECT_THAT(
+      text, HasSubstr("エラー番号\t： 100\nファイル名\t\t： execctl\\MENUCHK\n行番号\t\t： 1132"));
+  EXPECT_THAT(text, EndsWith("終了する場合は､キャンセルを選択して下さい｡\n" + notWritten +
+                             "[execctl]\n同時実行制限ファイルを開くことができません。\n"
+                             "[execctl]\nログファイルを開くことができません。\n"));
+}
+
 TEST_F(FailureTest, AnUnreadableTableIsNamedInTheLog) {
   Running(1, 52201);
   const struct {
