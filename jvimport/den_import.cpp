@@ -53,9 +53,9 @@ bool CDenImport::Fail(ResultCode code, std::string message) {
 void CDenImport::ReleaseAll() {
   progress_.reset();
   work_.reset();
-  if (std::optional<std::string> notClosed = logFiles_.CloseLogFiles()) {
-    finalMessage_ = std::move(*notClosed);
-  }
+  std::optional<std::string> notClosed = logFiles_.CloseLogFiles();
+  // A set-up that failed has already said why, and that message is the one to keep.
+  if (notClosed && finalMessage_.empty()) finalMessage_ = std::move(*notClosed);
 }
 
 void CDenImport::ShowFinalMessage() {

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,21 +54,40 @@ extern "C" __attribute__((visibility("default"))) ssize_t read(int descriptor, v
 namespace kiv::test {
 namespace {
 
+// After a failed set-up its own message stands.
 TEST(LogFiles, TheFirstFileThatCannotBeClosedIsNamedAfterTheImport) {
   const struct {
     std::vector<std::string> unclosable;
+    const char* uncreatable;
+    int result;
     const char* shown;
   } cases[] = {
-      {{".003"}, "再受入用ファイルを閉じる事ができません。\nファイル：[%s.003]"},
-      {{".002", ".003"}, "受入済みデータファイルを閉じる事ができません。\nファイル：[%s.002]"},
-      {{".001", ".002"}, "エラーログファイルを閉じる事ができません。\nファイル：[%s.001]"},
+      {{".003"},
+       nullptr,
+       JVIMPORT_OK,
+       "再受入用ファイルを閉じる事ができません。\nファイル：[%s.003]"},
+      {{".002", ".003"},
+       nullptr,
+       JVIMPORT_OK,
+       "受入済みデータファイルを閉じる事ができません。\nファイル：[%s.002]"},
+      {{".001", ".002"},
+       nullptr,
+       JVIMPORT_OK,
+       "エラーログファイルを閉じる事ができません。\nファイル：[%s.001]"},
+      {{".001", ".002"},
+       ".003",
+       JVIMPORT_LOG_FILE,
+       "再受入用ファイルを作成できません。\n作成先：[%s.003]"},
   };
   for (const auto& c : cases) {
     Importer importer;
     importer.options.showBoxes = 1;
+    if (c.uncreatable != nullptr) {
+      std::filesystem::create_directory(importer.dir.Path(std::string("log") + c.uncreatable));
+    }
     testing::internal::CaptureStderr();
     unclosable = c.unclosable;
-    EXPECT_EQ(importer.Import(Line()), JVIMPORT_OK);
+    EXPECT_EQ(importer.Import(Line()), c.result);
     unclosable.clear();
     std::string shown = c.shown;
     shown.replace(shown.find("%s"), 2, importer.logBase);
