@@ -95,6 +95,29 @@ TEST(LogFiles, TheFirstFileThatCannotBeClosedIsNamedAfterTheImport) {
   }
 }
 
+// The writer's error is shown and logged first, the code is its own, and the voucher before it
+// stays.
+TEST(LogFiles, AFileThatCannotBeClosedAfterAFailedVoucherIsNamedLast) {
+  Importer importer;
+  importer.company.Execute("DELETE FROM rmtax02 WHERE tiJKbn = 4");
+  importer.options.showBoxes = 1;
+  testing::internal::CaptureStderr();
+  unclosable = {".002"};
+  EXPECT_EQ(importer.Import(Line() + Line({{kCrAccount, "4110"}, {kCrBusiness, "4"}})),
+            JVIMPORT_FAILED);
+  unclosable.clear();
+  const std::string shown = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(importer.Counts(), "1/0");
+  EXPECT_EQ(importer.company.One("SELECT count(*) FROM rdskf01"), "1");
+  EXPECT_THAT(importer.ErrorLog(), testing::HasSubstr("データ名\t\t： RMTAX02"));
+  EXPECT_THAT(importer.ErrorLog(), testing::Not(testing::HasSubstr("閉じる事")));
+  EXPECT_THAT(shown, testing::HasSubstr("データ名\t\t： RMTAX02"));
+  EXPECT_THAT(shown,
+              testing::EndsWith("[汎用データ受入]\n受入済みデータファイルを閉じる事ができません。\n"
+                                "ファイル：[" +
+                                importer.logBase + ".002]\n"));
+}
+
 // The whole file is read at once, and so the read that would find its end fails, also among the
 // lines of a long rejected voucher. The failure is shown once, and the lines that have reached the
 // log files count.
