@@ -143,7 +143,7 @@ TEST(Faults, ARollbackThatFailsAfterAFailedStatementChangesNothingThatTheImportL
     for (const char* extension : {".001", ".002", ".003"}) left.logs += importer.LogFile(extension);
     return left;
   };
-  std::ptrdiff_t rollbacksFailed = 0;
+  std::ptrdiff_t rollbacks = 0;
   for (int n = 1; n < std::ssize(trace); ++n) {
     SCOPED_TRACE(n);
     importer.databases.FailAt(n);
@@ -160,10 +160,10 @@ TEST(Faults, ARollbackThatFailsAfterAFailedStatementChangesNothingThatTheImportL
     EXPECT_EQ(failing.counts, plain.counts);
     EXPECT_EQ(failing.errorLog, plain.errorLog);
     EXPECT_EQ(failing.logs, plain.logs);
-    rollbacksFailed += std::ranges::count(plainTrace, "ROLLBACK");
+    rollbacks += std::ranges::count(plainTrace, "ROLLBACK");
   }
   importer.databases.FailAt(0);
-  EXPECT_GT(rollbacksFailed, 0);
+  EXPECT_GT(rollbacks, 0);
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }
 

@@ -75,11 +75,13 @@ class FailureTest : public PostingTest {
       // Its rollback fails as well: the first error stands, and the connection that could no
       // longer end the voucher is closed, which undoes it.
       const std::string recorded = Recorded();
+      int code = 0;
       {
         const FailingRollback rollback;
         Connect();
-        EXPECT_EQ(Write(kind, voucher, old), work.Error().code);
+        code = Write(kind, voucher, old);
       }
+      EXPECT_EQ(code, work.Error().code);
       EXPECT_EQ(Recorded(), recorded);
       EXPECT_FALSE(connection.IsOpen());
       EXPECT_TRUE(company.Dump() == before);
