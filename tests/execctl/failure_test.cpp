@@ -75,15 +75,6 @@ TEST_F(FailureTest, WhicheverStatementFailsAStartIsRegisteredWhollyOrNotAtAll) {
   EXPECT_EQ(results, (std::set<int>{EXECCTL_OK, EXECCTL_FAILED, EXECCTL_TRANSACTION_NOT_ENDED}));
 }
 
-/// Fails the first rollback of each connection opened while it lives.
-class FailingRollback {
- public:
-  FailingRollback() { setenv("DEVDB_FAIL_ROLLBACK", "1", 1); }
-  FailingRollback(const FailingRollback&) = delete;
-  FailingRollback& operator=(const FailingRollback&) = delete;
-  ~FailingRollback() { unsetenv("DEVDB_FAIL_ROLLBACK"); }
-};
-
 // A rollback that fails after a failure adds its box and nothing else: the first failure's code,
 // boxes and log stand, and the transaction is rolled back when it is dropped. After a failed
 // commit the box is already there.

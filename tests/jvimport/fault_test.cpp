@@ -105,15 +105,6 @@ TEST(Faults, NoFailedStatementPassesForARejectionOrLosesALine) {
   EXPECT_THAT(FindInconsistencies(importer.company), IsEmpty());
 }
 
-/// Fails the first rollback of each connection opened while it lives.
-class FailingRollback {
- public:
-  FailingRollback() { setenv("DEVDB_FAIL_ROLLBACK", "1", 1); }
-  FailingRollback(const FailingRollback&) = delete;
-  FailingRollback& operator=(const FailingRollback&) = delete;
-  ~FailingRollback() { unsetenv("DEVDB_FAIL_ROLLBACK"); }
-};
-
 // What an import leaves when a statement fails, it leaves the same when the rollback of that
 // voucher fails as well: the code, the counts, the files and the vouchers before it.
 TEST(Faults, ARollbackThatFailsAfterAFailedStatementChangesNothingThatTheImportLeaves) {

@@ -12,15 +12,6 @@ using testing::IsEmpty;
 using testing::Not;
 using enum VoucherKind;
 
-/// Fails the first rollback of each connection opened while it lives.
-class FailingRollback {
- public:
-  FailingRollback() { setenv("DEVDB_FAIL_ROLLBACK", "1", 1); }
-  FailingRollback(const FailingRollback&) = delete;
-  FailingRollback& operator=(const FailingRollback&) = delete;
-  ~FailingRollback() { unsetenv("DEVDB_FAIL_ROLLBACK"); }
-};
-
 class FailureTest : public PostingTest {
  protected:
   /// Tries `images`, expects that nothing at all has changed, and returns the error record.

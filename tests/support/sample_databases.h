@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,15 @@ class SampleDatabases {
 
  private:
   TempDir dir_;
+};
+
+/// Fails the first rollback of each connection opened while it lives.
+class FailingRollback {
+ public:
+  FailingRollback() { setenv("DEVDB_FAIL_ROLLBACK", "1", 1); }
+  FailingRollback(const FailingRollback&) = delete;
+  FailingRollback& operator=(const FailingRollback&) = delete;
+  ~FailingRollback() { unsetenv("DEVDB_FAIL_ROLLBACK"); }
 };
 
 }  // namespace kiv::test
