@@ -56,6 +56,30 @@ progress() {
   fi
 }
 
+# writable DIRECTORY...: fails, saying how to go on, when build/, or one of the directories under it
+# or anything in them, belongs to another user, as when root has built in a user's clone: the
+# script could neither write its logs there nor build. Root can write anywhere, and is not stopped.
+writable() {
+  local directory other
+  ((EUID != 0)) || return 0
+  for directory in build "$@"; do
+    [[ -e $directory ]] || continue
+    if [[ $directory == build ]]; then
+      other=$(find build -maxdepth 0 ! -user "$EUID")
+    else
+      other=$(find "$directory" ! -user "$EUID" -print -quit 2>/dev/null) || true
+    fi
+    [[ -n $other ]] || continue
+    {
+      echo "scripts/${0##*/}: $other belongs to $(stat -c %U "$other"), not to $(id -un)," \
+        "so this clone's builds cannot write there." | fmt -w 100
+      echo "Have that user or root remove $directory (with sudo: sudo rm -rf $directory)," \
+        "then run this again." | fmt -w 100
+    } >&2
+    exit 1
+  done
+}
+
 packages_build=(cmake ninja-build)
 packages_native=(g++ libgtest-dev libgmock-dev unixodbc-dev libsqliteodbc libsqlite3-dev sqlite3)
 packages_native32=(g++-multilib sqlite3 libgtest-dev:i386 libgmock-dev:i386 unixodbc-dev:i386
