@@ -60,7 +60,7 @@ progress() {
 # or anything in them, belongs to another user, as when root has built in a user's clone: the
 # script could neither write its logs there nor build. Root can write anywhere, and is not stopped.
 writable() {
-  local directory other
+  local directory other owner who
   ((EUID != 0)) || return 0
   for directory in build "$@"; do
     [[ -e $directory ]] || continue
@@ -70,11 +70,14 @@ writable() {
       other=$(find "$directory" ! -user "$EUID" -print -quit 2>/dev/null) || true
     fi
     [[ -n $other ]] || continue
+    [[ ! -d $other ]] || other+=/
+    owner=$(stat -c %U "$other")
+    who=$owner
+    [[ $owner == root ]] || who+=" or root"
     {
-      echo "scripts/${0##*/}: $other belongs to $(stat -c %U "$other"), not to $(id -un)," \
-        "so this clone's builds cannot write there." | fmt -w 100
-      echo "Have that user or root remove $directory (with sudo: sudo rm -rf $directory)," \
-        "then run this again." | fmt -w 100
+      echo "scripts/${0##*/}: $other belongs to $owner, not to $(id -un), so this script cannot" \
+        "write there."
+      echo "Have $who remove $directory/ (with sudo: sudo rm -rf $directory), then try again."
     } >&2
     exit 1
   done
