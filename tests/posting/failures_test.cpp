@@ -147,6 +147,25 @@ TEST_P(DamageTest, StopsTheNextVoucherThoughTheCachesAreWarm) {
 INSTANTIATE_TEST_SUITE_P(Company, DamageTest, testing::ValuesIn(kDamages),
                          [](const auto& test) { return test.param.name; });
 
+// A job site is known to users by two codes; the voucher is refused when either of them is no
+// longer what its caller saw when it checked the voucher.
+TEST_F(FailureTest, AJobSiteIsRefusedWhenEitherOfItsUserCodesHasChanged) {
+  const struct {
+    const char* first;
+    const char* second;
+  } cases[]{{" 00001002", " 00"}, {" 00001001", " 01"}};
+  for (const auto& [first, second] : cases) {
+    SCOPED_TRACE(std::string(first) + second);
+    images.newVoucher = Sale();
+    Mgnb10Record& kept = images.newVoucher.lines[1].site;
+    ASSERT_EQ(kept.sFstGnUcd.view(), " 00001001");
+    ASSERT_EQ(kept.sScdGnUcd.view(), " 00");
+    kept.sFstGnUcd = first;
+    kept.sScdGnUcd = second;
+    EXPECT_EQ(Refusal(), "-3|_4RDNWRT|2433|RMGNB10|-2");
+  }
+}
+
 // Without the account, neither the image nor the master could tell how to take the voucher off
 // the totals.
 TEST_F(FailureTest, AnOldImageWithoutTheAccountOfARowNeedsItsMaster) {
