@@ -328,6 +328,21 @@ TEST_F(VoucherKindsTest, AuthoriseAndPostMovesAVoucherWithItsAdditionalValues) {
   EXPECT_THAT(Select("*", "rmtax11"), ElementsAre("1|0|4|64|1000|100|0|0"));
 }
 
+// A value block cannot hold an empty text apart from NULL, so the writer copies an empty text as
+// one blank, which the database takes for the same text, and NULL as NULL.
+TEST_F(VoucherKindsTest, AnEmptyAdditionalTextIsCopiedApartFromNull) {
+  const DenImage voucher = Submit();
+  constexpr char kEmptyAndNull[] = "UPDATE %s SET note = iif(sDgyo + 0 = 1, '', NULL)";
+  company.Execute(Format(kEmptyAndNull, "rdskf0k"));
+  ASSERT_EQ(Write(kAuthoriseAndPost, voucher, voucher), 0) << Recorded();
+  EXPECT_THAT(Select("quote(note)", "rdskf01"), ElementsAre("' '", "NULL"));
+
+  company.Execute(Format(kEmptyAndNull, "rdskf01"));
+  request.destination = Destination::kJournal;
+  ASSERT_EQ(Write(kDelete, {}, voucher), 0) << Recorded();
+  EXPECT_THAT(Select("quote(note)", "rlog01d"), ElementsAre("' '", "NULL"));
+}
+
 TEST_F(VoucherKindsTest, ThePrivilegedCallerPostsAnAuthorisedVoucherUnderItsOwnStamps) {
   DenImage voucher = Submit();
   ASSERT_EQ(Write(kAuthorise, voucher), 0);
