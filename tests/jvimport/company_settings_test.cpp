@@ -53,6 +53,19 @@ TEST_F(CompanySettingsTest, VouchersAreNumberedAsTheCallerAndTheCompanyChoose) {
        {monthly(0, 1, 13), monthly(0, 2, 21)}},
       // The writer numbers, but from no series, so it keeps the import's blank number.
       {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 1, tiIsDnBn = 2", "0,0,0,0", {}},
+      // Only 1 leaves the numbers to the writer alone; any other value lets the import number,
+      // and the writer then numbers over it unless the vouchers keep their own.
+      {{JVIMPORT_NUMBER_STARTING, "500"},
+       "tiIsSsBn = 1, tiIsDnBn = 1",
+       "999999,1,2,3",
+       {yearly(0, 3)}},
+      {{JVIMPORT_NUMBER_STARTING, "500"},
+       "tiIsSsBn = 2, tiIsDnBn = 1",
+       "999999,1,2,3",
+       {yearly(0, 3)}},
+      {{JVIMPORT_NUMBER_STARTING, "500"}, "tiIsSsBn = 2, tiIsDnBn = 2", "500,501,502,503", {}},
+      {{JVIMPORT_NUMBER_NEXT, ""}, "tiIsSsBn = 2, tiIsDnBn = 2", "999999,1,2,3", {}},
+      {{JVIMPORT_NUMBER_FROM_FILE, ""}, "tiIsSsBn = 2, tiIsDnBn = 2", "70,999999,1,2", {}},
   };
   const std::string initial = "iif(tiIsDnBn, 999998, 100 * tiDnYt + 10 * tiMonth)";
   for (const auto& c : cases) {
