@@ -108,6 +108,7 @@ TEST_F(VoucherKindsTest, AChangeOrDeletionTakesEachValueFromItsOwnImage) {
     bool changeGiven;  ///< The new image has a change stamp.
     Rows rows;         ///< Of the voucher written in place of the old one.
     Rows historyRows;
+    bool oldChangeGiven = true;  ///< The old image has one.
   } cases[] = {
       {"ordinary change",
        52703,
@@ -135,6 +136,16 @@ TEST_F(VoucherKindsTest, AChangeOrDeletionTakesEachValueFromItsOwnImage) {
        {},
        {"%1|200|          |2024 7 5|Suzuki|2024 611|Change1|2024 611|Change1|        |",
         "%2|200|          |2024 7 5|Suzuki|2024 611|Change1|2024 611|Change1|        |"}},
+      // The new image decides whether the voucher has been changed.
+      {"privileged deletion of a voucher that the old image shows unchanged",
+       kPrivilegedCaller,
+       kDelete,
+       1,
+       true,
+       {},
+       {"%1|200|          |2024 7 5|Suzuki|2024 611|Change1|2024 611|Change1|        |",
+        "%2|200|          |2024 7 5|Suzuki|2024 611|Change1|2024 611|Change1|        |"},
+       false},
       {"privileged deletion of an unchanged voucher",
        kPrivilegedCaller,
        kDelete,
@@ -153,7 +164,9 @@ TEST_F(VoucherKindsTest, AChangeOrDeletionTakesEachValueFromItsOwnImage) {
     DenImage fresh = Marked(Wages(), 1);
     if (!each.changeGiven) fresh.changeStamp = {};
     request.callerId = each.callerId;
-    ASSERT_EQ(Write(each.kind, fresh, Marked(Stored(Purchase(), serial), 2)), 0) << Recorded();
+    DenImage old = Marked(Stored(Purchase(), serial), 2);
+    if (!each.oldChangeGiven) old.changeStamp = {};
+    ASSERT_EQ(Write(each.kind, fresh, old), 0) << Recorded();
 
     const std::string written = " FROM rdskf01 WHERE sPreAtno + 0 = " + std::to_string(serial);
     EXPECT_EQ(company.Query(std::string("SELECT ") + kCopied + written), each.rows);
