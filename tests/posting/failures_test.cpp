@@ -183,6 +183,57 @@ TEST_F(FailureTest, EachSideReportsItsOwnMastersAtTheirOwnLines) {
   }
 }
 
+// The box names the field that has changed; where several have, the first in the order that the
+// master's record holds them.
+TEST_F(FailureTest, AChangedMasterNamesTheFirstFieldThatChanged) {
+  using LineDamage = void (*)(DenImageLine&);
+  const struct {
+    LineDamage damage;
+    const char* recorded;
+  } cases[]{
+      {[](DenImageLine& l) { l.sides.debit.account.sSnUcd = "  9999"; },
+       "-3|_4RDNWRT|2091|RMSKM01|-2"},
+      {[](DenImageLine& l) { l.sides.debit.account.sKeicd = "    99"; },
+       "-3|_4RDNWRT|2091|RMSKM01|-3"},
+      {[](DenImageLine& l) { l.sides.debit.account.tiIsTrk = 2; }, "-3|_4RDNWRT|2091|RMSKM01|-5"},
+      {[](DenImageLine& l) { l.sides.debit.account.tiIsSkin = 0; }, "-3|_4RDNWRT|2091|RMSKM01|-6"},
+      {[](DenImageLine& l) {
+         l.sides.debit.account.sSnUcd = "  9999";
+         l.sides.debit.account.tiIsSkin = 0;
+       },
+       "-3|_4RDNWRT|2091|RMSKM01|-2"},
+      {[](DenImageLine& l) {
+         l.sides.debit.account.tiIsTrk = 2;
+         l.sides.debit.account.tiIsSkin = 0;
+       },
+       "-3|_4RDNWRT|2091|RMSKM01|-5"},
+      {[](DenImageLine& l) { l.sides.debit.subAccount.sHjUcd = "    99"; },
+       "-3|_4RDNWRT|2147|RMHJM01|-2"},
+      {[](DenImageLine& l) { l.sides.debit.subAccount.sSnNcd = "9"; },
+       "-3|_4RDNWRT|2147|RMHJM01|-9"},
+      {[](DenImageLine& l) {
+         l.sides.debit.subAccount.sHjUcd = "    99";
+         l.sides.debit.subAccount.sSnNcd = "9";
+       },
+       "-3|_4RDNWRT|2147|RMHJM01|-2"},
+      {[](DenImageLine& l) { l.sides.debit.department.sBnUcd = "    99"; },
+       "-3|_4RDNWRT|2186|RMBNM01|-2"},
+      {[](DenImageLine& l) {
+         l.sides.debit.department.sBnUcd = "    99";
+         l.sides.debit.department.sBnNcd = "9";
+       },
+       "-3|_4RDNWRT|2186|RMBNM01|-1"},
+      {[](DenImageLine& l) { l.workType.sKnUcd = "  9999"; }, "-3|_4RDNWRT|2476|RMKOS10|-2"},
+      {[](DenImageLine& l) { l.vendor.sLnUcd = " 99999999"; }, "-3|_4RDNWRT|2525|RMGYS10|-2"},
+  };
+  for (const auto& [damage, recorded] : cases) {
+    SCOPED_TRACE(recorded);
+    images.newVoucher = Sale();
+    damage(images.newVoucher.lines[0]);
+    EXPECT_EQ(Refusal(), recorded);
+  }
+}
+
 // A job site is known to users by two codes; the voucher is refused when either of them is no
 // longer what its caller saw when it checked the voucher.
 TEST_F(FailureTest, AJobSiteIsRefusedWhenEitherOfItsUserCodesHasChanged) {
