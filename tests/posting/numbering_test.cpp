@@ -72,6 +72,24 @@ TEST_F(NumberingTest, ZeroPaddedSerialsDoNotRepeat) {
             "       108|0000000007|        51");
 }
 
+// Each table numbers its rows from its own last serial; the secondary journal takes no tax serial.
+TEST_F(NumberingTest, EachDestinationCountsItsOwnSerials) {
+  company.Execute(
+      "UPDATE rinfsf0 SET sAtno = '       100', sAtnoK = '       200', sAtnoJ = '       300';"
+      "UPDATE rinfsf4 SET sZevAtno = '        40'");
+  for (const Destination destination : {Destination::kJournal, Destination::kAwaitingAuthorisation,
+                                        Destination::kSecondaryJournal}) {
+    request.destination = destination;
+    ASSERT_EQ(WriteNew(Wages()), 0) << Recorded();
+  }
+  EXPECT_EQ(
+      company.Query("SELECT sAtno, sZevAtno FROM rdskf01; SELECT sAtno, sZevAtno FROM rdskf0k;"
+                    "SELECT sAtno, sZevAtno FROM rdskf0j"),
+      (Rows{"       101|        41", "       201|        42", "       301|          "}));
+  EXPECT_EQ(company.One("SELECT sAtno, sAtnoK, sAtnoJ, sZevAtno FROM rinfsf0, rinfsf4"),
+            "       101|       201|       301|        42");
+}
+
 // A change keeps its voucher's tax serial, which may be the highest one.
 TEST(InfoRecords, AStoredSerialKeepsItsPaddingUntilALineGoesPastIt) {
   const struct {
