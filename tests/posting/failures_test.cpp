@@ -360,11 +360,20 @@ TEST_F(FailureTest, EachCodeIsShownInItsOwnWords) {
     EXPECT_EQ(work.ShowError(), code == -23 ? 10018 : code);
     EXPECT_EQ(Desktop().boxes.empty() ? "" : Desktop().boxes[0].text, text);
   }
-  // A change without a field ends with the data name; a field without a label is "none".
+  // A change without a field ends with the data name, and each field has its label; one without a
+  // label is "none".
   const std::string withoutField =
       "対象データが修正されたため処理を中断します。" + place + "\r\nデータ名\t\t： RMSKM01";
-  for (const auto& [field, text] :
-       {std::pair(0, withoutField), {-10, withoutField + "\r\n修正対象\t\t： なし"}}) {
+  std::vector<std::pair<int, std::string>> fields{{0, withoutField}};
+  const char* const labels[]{"内部コード",           "ユーザーコード",
+                             "計科目コード",         "貸借区分フラグ",
+                             "登録区分フラグ",       "資金繰フラグ",
+                             "資金繰区分",           "資金繰演算フラグ",
+                             "総勘定科目内部コード", "なし"};
+  for (int field = -1; const char* label : labels) {
+    fields.emplace_back(field--, withoutField + "\r\n修正対象\t\t： " + label);
+  }
+  for (const auto& [field, text] : fields) {
     Desktop().boxes.clear();
     work.Error().Clear();
     work.Error().SetError(-3, {"CMN_FILE\\_4RDNWRT", 2091, "RMSKM01", Operation{field}});
