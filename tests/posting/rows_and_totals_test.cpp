@@ -71,8 +71,8 @@ TEST_F(RowsTest, APaymentWithTaxIncludedFillsEveryColumn) {
 }
 
 TEST_F(RowsTest, AReceiptOrPaymentNotesTheCodesOfItsFirstLine) {
-  DenImage voucher =
-      Voucher({{{5110, 100, 0, 10, 2}, {1120, 50, 0, 20, 3}}, {{}, {1120, 50, 0, 30, 1}}});
+  DenImage voucher = Voucher(
+      {{{5110, 100, 0, 10, 2}, {1120, 50, 0, 20, 3}}, {{5210, 20, 0, 20}, {1110, 70, 0, 30}}});
   for (const auto& [form, noted] :
        {std::pair(0, "       300|       101|      1101|       300|       101|      1101"),
         {1, "       301|       113|       205|       300|       101|      1101"},
@@ -367,6 +367,15 @@ const std::vector<WorkedVoucher> kWorkedVouchers{
                   "       300|       101|      1101|         400|0|700|0|700",
                   "       300|       102|      1102|         400|200|0|200|0"},
      .funds = {"       300|13|500|500"}},
+    // An account may classify funds on its debit side otherwise than on its credit side.
+    {.name = "EachSideTakesItsOwnFundKind",
+     .settings = "UPDATE rmskm01 SET tiSkinKbnKr = 9 WHERE sSnUcd + 0 = 2210",
+     .lines = {{{1110, 500}, {2210, 500}}},
+     .journal = {{"0|       300|       101|      1101|500|500|0|0|0",
+                  "0|       300|       108|      1108|500|500|0|0|3", "         400|1|1|1|2|0"}},
+     .balances = {"       300|       101|      1101|         400|500|0|500|0",
+                  "       300|       108|      1108|         400|0|500|0|500"},
+     .funds = {"       300|3|500|500"}},
     // Cash into the bank moves funds from one funds account to another, and so none.
     {.name = "FundsAgainstFundsMoveNone",
      .lines = {{{1120, 500}, {1110, 300}}, {{}, {1110, 200}}},
