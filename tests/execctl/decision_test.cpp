@@ -170,6 +170,14 @@ TEST_F(DecisionTest, AClientIsListedWithTheFunctionItHasReachedAndAddOnsComeLast
                      "Suzuki\t1\t原価分析\tzqldt0001"}));
 }
 
+// A company may begin a label with a blank, and every name made from it keeps that blank.
+TEST_F(DecisionTest, ALabelKeepsTheBlanksBeforeIt) {
+  databases.Company().Execute("UPDATE rnininm SET sNiniNm = ' 業者　' WHERE siNiniCd = 5");
+  Running(9, 52008);
+  EXPECT_EQ(Shown([&] { Check({EXECCTL_MENU_VENDORS}); }),
+            "[ 業者登録]\n他のクライアントで権限登録中です。終了してから再度起動して下さい。\n\n");
+}
+
 TEST_F(DecisionTest, TheListNamesUsersWhenThereAreAnyAndOtherwiseClientNumbers) {
   Running(7, 52201, "　山田太郎");
   const auto refuse = [&] { EXPECT_EQ(Check(kLedger).result, EXECCTL_REFUSED); };

@@ -196,10 +196,14 @@ TEST_F(ImportTest, AbsentArgumentsAreEmptyOrRefused) {
   EXPECT_EQ(databases.Open(database).One("SELECT trim(sNUserNm) FROM rdskf01"), "システム管理者");
 }
 
-TEST_F(ImportTest, ALongUserNameIsCutBetweenCharacters) {
+// Blanks before a name are part of it; only those after it go.
+TEST_F(ImportTest, AUserNameIsCutBetweenCharactersAndLosesOnlyItsTrailingBlanks) {
   user = std::string(35, 'u') + Cp932("能");
   ASSERT_EQ(Import(Line()), JVIMPORT_OK);
-  EXPECT_THAT(Journal("sNUserNm"), ElementsAre(std::string(35, 'u') + " "));
+  user = Cp932(" 　田中 　");
+  ASSERT_EQ(Import(Line()), JVIMPORT_OK);
+  EXPECT_THAT(Journal("sNUserNm"),
+              ElementsAre(std::string(35, 'u') + " ", " 　田中" + std::string(29, ' ')));
 }
 
 TEST_F(ImportTest, ProcessesReserveErrorLogsInOneDirectoryAtOnce) {
