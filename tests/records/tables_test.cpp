@@ -28,6 +28,8 @@ namespace kiv::test {
 namespace {
 
 using enum DbStatus;
+using testing::ElementsAre;
+using testing::EndsWith;
 
 /// A value that fills the column and that no other column of the table has.
 odbc::Value DistinctValue(const Column& column, int index) {
@@ -197,7 +199,12 @@ TEST_F(TablesTest, AnInsertOnlyOpenReadsNoRowOfAMasterAndEveryRowOfAnInformation
   EXPECT_EQ(RowsReadToInsert<CBMtax03>(connection), 1);
 
   Connect("zqldtinfo");
+  databases.TakeTrace();
   EXPECT_EQ(RowsReadToInsert<CWUsers>(connection), 0);
+  // The users are asked for by a name of the column's full width, in a byte that code page 932
+  // does not have and that the trace shows as a question mark.
+  EXPECT_THAT(databases.TakeTrace(),
+              ElementsAre(EndsWith(" WHERE (sUserNm = '" + std::string(272, '?') + "')")));
   EXPECT_EQ(RowsReadToInsert<CWPrtMenu>(connection), 0);
   EXPECT_EQ(RowsReadToInsert<CWPrtInfo>(connection), 1);
 }
