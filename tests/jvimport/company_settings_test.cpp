@@ -139,12 +139,21 @@ TEST_F(CompanySettingsTest, SettingsRejectVouchersThatTheyRuleOut) {
       // account, and with it (any value but 0) only once the accounts are read.
       {"DELETE FROM rmbnm01 WHERE sBnNcd + 0 = 300", Line(),
        InLine1("借方総勘定科目コードが未登録です。")},
+      {"DELETE FROM rmbnm01 WHERE sBnNcd + 0 = 300; UPDATE rinfsf1 SET tiIsKoBcd = 1", Line(),
+       InLine1("借方部門コードが未登録です。")},
       {"DELETE FROM rmbnm01 WHERE sBnNcd + 0 = 300; UPDATE rinfsf1 SET tiIsKoBcd = 2", Line(),
        InLine1("借方部門コードが未登録です。")},
       // A side without an account lends no class of its own.
       {"DELETE FROM rmtax01 WHERE tiZKbn = 0;"
        "UPDATE rmskm01 SET tiZeiCdKr = 4, tiZeiCdKs = 4 WHERE tiZeiCdKr = 0",
        Line({{kDrClass, "0"}}), InLine1("借方税区分が未登録です。")},
+      // Nor does a side lend the class that its account keeps for the other side.
+      {"DELETE FROM rmtax01 WHERE tiZKbn = 4; UPDATE rmskm01 SET tiZeiCdKr = 4 WHERE sSnNcd + 0 = "
+       "101",
+       Line({{kCrClass, "4"}}), InLine1("貸方税区分が未登録です。")},
+      {"DELETE FROM rmtax01 WHERE tiZKbn = 4; UPDATE rmskm01 SET tiZeiCdKs = 4 WHERE sSnNcd + 0 = "
+       "114",
+       Line({{kDrClass, "4"}}), InLine1("借方税区分が未登録です。")},
   };
   for (const auto& c : cases) {
     Importer importer;

@@ -204,10 +204,13 @@ TEST_F(ImportTest, TheFirstDepartmentOfAFixedVoucherHoldsForEverySide) {
   ASSERT_EQ(
       Import(Line({{kFixedDepartment, "1"}}) + Line({{kSeparator, ""}, {kCrDepartment, "20"}}) +
              Line({{kSeparator, ""}, {kDrDepartment, "99"}}) + Line({{kDrDepartment, "10"}}) +
-             Line({{kFixedDepartment, "2"}, {kCrDepartment, "20"}})),
+             Line({{kFixedDepartment, "2"}, {kCrDepartment, "20"}}) +
+             // Where a line names both, the debit's department is the voucher's.
+             Line({{kFixedDepartment, "1"}, {kDrDepartment, "10"}, {kCrDepartment, "20"}})),
       JVIMPORT_OK);
-  EXPECT_THAT(Journal("sKrBncd + 0, sKsBncd + 0, tiKoBcd"),
-              ElementsAre("302|302|1", "302|302|1", "302|302|1", "301|300|0", "302|302|1"));
+  EXPECT_THAT(
+      Journal("sKrBncd + 0, sKsBncd + 0, tiKoBcd"),
+      ElementsAre("302|302|1", "302|302|1", "302|302|1", "301|300|0", "302|302|1", "301|301|1"));
 }
 
 // Its codes are neither checked nor kept: the row takes its sides from the line before it, and
@@ -249,7 +252,8 @@ TEST_F(ImportTest, AdditionalColumnsReachTheirOwnRows) {
   listB = &b;
   const Changes taxed{{kSeparator, ""}, {kDrAccount, "6110"}, {kDrIncluded, "1"}};
   ASSERT_EQ(Import(WithExtraValues(Line(), ",,,20240101000000000") +
-                   WithExtraValues(Line(taxed), ",表,-12,20240102030405006") +
+                   // Blanks after a value do not count against its column's length.
+                   WithExtraValues(Line(taxed), ",表,-12   ,20240102030405006") +
                    WithExtraValues(Line(), ",x,12345,") +
                    WithExtraValues(Line(), "," + std::string(2048, 'x') + ",1,")),
             JVIMPORT_OK)
