@@ -162,20 +162,44 @@ TEST_F(CompanySettingsTest, SettingsRejectVouchersThatTheyRuleOut) {
   }
 }
 
-// The fifth business kind came into force on 1 April 1997; the other kinds served before.
+// The fifth business kind came into force on 1 April 1997; the other kinds served before. A class
+// without business kinds takes its account's kind, whatever the file says.
 TEST_F(CompanySettingsTest, TheFifthBusinessKindServesAYearThatBeganOnItsFirstDay) {
   const struct {
-    const char *start, *end, *date, *kind;
-  } cases[] = {{"1997 4 1", "1998 331", "970401", "5"}, {"1996 4 1", "1997 331", "960415", "4"}};
+    const char *start, *end, *date;
+    Changes line;
+    const char *column, *kind;
+  } cases[] = {
+      {"1997 4 1",
+       "1998 331",
+       "970401",
+       {{kCrAccount, "4110"}, {kCrBusiness, "5"}},
+       "tiJKbnKs",
+       "5"},
+      {"1996 4 1",
+       "1997 331",
+       "960415",
+       {{kCrAccount, "4110"}, {kCrBusiness, "4"}},
+       "tiJKbnKs",
+       "4"},
+      {"1996 4 1",
+       "1997 331",
+       "960415",
+       {{kDrAccount, "5110"}, {kDrBusiness, "5"}},
+       "tiJKbnKr",
+       "3"},
+  };
   for (const auto& c : cases) {
     Importer importer;
     const std::string start = c.start, end = c.end;
     importer.company.Execute("UPDATE rmhead1 SET sKisyu = '" + start + "', sGeSt00 = '" + start +
                              "', sKimatu = '" + end + "'; UPDATE rinfsf3 SET sDnDateSt = '" +
                              start + "', sDnDateEd = '" + end + "'");
-    ASSERT_EQ(importer.Import(Line({{kDate, c.date}, {kCrAccount, "4110"}, {kCrBusiness, c.kind}})),
-              JVIMPORT_OK);
-    EXPECT_EQ(importer.Journal("tiJKbnKs"), Rows{c.kind}) << c.start;
+    Changes line = c.line;
+    line.emplace_back(kDate, c.date);
+    ASSERT_EQ(importer.Import(Line(line)), JVIMPORT_OK) << importer.ErrorLog();
+    EXPECT_EQ(importer.LogFile(".001"), "") << c.start;
+    EXPECT_EQ(importer.Journal(c.column), Rows{c.kind}) << c.start;
   }
 }
 
@@ -252,6 +276,11 @@ TEST_F(CompanySettingsTest, VouchersAwaitAuthorisationWhenTheExportOrTheCompanyS
   ASSERT_EQ(Call(), JVIMPORT_OK);
   EXPECT_EQ(company.One("SELECT (SELECT count(*) FROM rdskf0k), (SELECT count(*) FROM rdskf01)"),
             "2|1");
+  // Nor does any other value send the second export's vouchers to the journal.
+  function = EXPORT_OF("jvimport", R2_DEN_ZEV_HyWrt1K);
+  ASSERT_EQ(Call(), JVIMPORT_OK);
+  EXPECT_EQ(company.One("SELECT (SELECT count(*) FROM rdskf0k), (SELECT count(*) FROM rdskf01)"),
+            "3|1");
 }
 
 // Only a company that uses business kinds reads the kind of a line, so a kind that rmtax02 does

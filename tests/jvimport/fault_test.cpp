@@ -15,7 +15,6 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 
 int RowCount(const DatabaseFile& company) {
   return std::stoi(company.One("SELECT count(*) FROM rdskf01"));
@@ -56,12 +55,14 @@ TEST(Faults, AFullDeviceUnderALogFileStopsTheImport) {
   const std::string tooFew = "*,too,few\r\n";
   const std::string file = Line() + tooFew + tooFew + Line();
   // The error log's box names its base path, the other two their files.
+  // A rejected voucher whose re-import file fails still reaches the error log.
   const struct {
     std::string file;
-    const char *counts, *line, *named;
-  } cases[] = {{"log.001", "1/1", "6152", "log"},
-               {"log.002", "1/0", "6136", "log.002"},
-               {"log.003", "1/1", "6136", "log.003"}};
+    const char *counts, *line, *named, *errorLog;
+  } cases[] = {{"log.001", "1/1", "6152", "log", nullptr},
+               {"log.002", "1/0", "6136", "log.002", ""},
+               {"log.003", "1/1", "6136", "log.003",
+                "2 伝票目の   1 明細目で項目数が正しくありません。\r\n*,too,few\r\n"}};
   for (const auto& c : cases) {
     Importer importer;
     std::filesystem::create_symlink("/dev/full", importer.dir.Path(c.file));
@@ -71,8 +72,8 @@ TEST(Faults, AFullDeviceUnderALogFileStopsTheImport) {
                 AllOf(HasSubstr("ディスク上に十分な容量がありません"), HasSubstr(c.line),
                       HasSubstr("データ名\t\t： " + importer.dir.Path(c.named) + "\r")));
     EXPECT_EQ(RowCount(importer.company), 1);
-    if (c.file != "log.001") {
-      EXPECT_THAT(importer.LogFile(".001"), Not(HasSubstr("3 伝票目")));
+    if (c.errorLog != nullptr) {
+      EXPECT_EQ(importer.LogFile(".001"), c.errorLog) << c.file;
     }
   }
 }

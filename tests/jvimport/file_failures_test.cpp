@@ -15,6 +15,9 @@ namespace {
 std::vector<std::string> unclosable;
 /// The end of the name of a file that can be read only from its start.
 std::string unreadable;
+/// The end of the name of a file that can go back to its start only this many times.
+std::string unrewindable;
+int rewindsLeft = 0;
 
 bool NameEndsWith(int descriptor, const std::string& end) {
   char path[PATH_MAX];
@@ -49,6 +52,17 @@ extern "C" __attribute__((visibility("default"))) ssize_t read(int descriptor, v
     return -1;
   }
   return next(descriptor, buffer, size);
+}
+
+extern "C" __attribute__((visibility("default"))) off_t lseek(int descriptor, off_t offset,
+                                                              int whence) {
+  static const auto next = reinterpret_cast<off_t (*)(int, off_t, int)>(dlsym(RTLD_NEXT, "lseek"));
+  if (!unrewindable.empty() && offset == 0 && whence == SEEK_SET &&
+      NameEndsWith(descriptor, unrewindable) && rewindsLeft-- == 0) {
+    errno = EIO;
+    return -1;
+  }
+  return next(descriptor, offset, whence);
 }
 
 namespace kiv::test {
@@ -157,6 +171,24 @@ TEST_F(ImportTest, AReadThatFailsInTheFirstLineFailsTheSetUp) {
                 importFile +
                 "\r\r\nオペレーション\t： 103\r\r\n\r\r\n\r\r\n"
                 "終了する場合は､キャンセルを選択して下さい｡\r\n");
+}
+
+// The reader goes back to the start once it has read the first line for the separator, and again
+// once it has chosen the layout; each names its own place.
+TEST(Faults, ARewindThatFailsFailsTheSetUpAndNamesItsStep) {
+  for (const auto& [rewinds, line] : {std::pair(0, "250"), {1, "195"}}) {
+    Importer importer;
+    unrewindable = "/in.csv";
+    rewindsLeft = rewinds;
+    EXPECT_EQ(importer.Import(Line()), JVIMPORT_IMPORT_FILE) << line;
+    unrewindable.clear();
+    EXPECT_EQ(importer.Counts(), "/") << line;
+    EXPECT_THAT(importer.ErrorLog(),
+                testing::HasSubstr("ファイル名\t\t： jvimport\\RDNREAD\r\r\n行番号\t\t： " +
+                                   std::string(line) + "\r\r\nデータ名\t\t： " +
+                                   importer.importFile + "\r\r\nオペレーション\t： 106\r\r\n"));
+    EXPECT_EQ(importer.company.One("SELECT count(*) FROM rdskf01"), "0") << line;
+  }
 }
 
 }  // namespace

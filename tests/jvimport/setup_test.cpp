@@ -48,6 +48,8 @@ TEST(SetUp, EachFailureHasItsCodeAndItsMessageAndWritesNothing) {
       {[&](Importer& i) { i.listB = &noData; }, 102, "追加列情報のデータ型が不正です。"},
       {[&](Importer& i) { i.listA = &badlyEnded; }, 102, "追加列情報のデータ型が不正です。"},
       {sql("DELETE FROM rmhead1"), 103, "行番号\t\t： 6510", true},
+      // The data version is read on its own first.
+      {sql("ALTER TABLE rmhead1 RENAME COLUMN sKimatu TO x"), 103, "行番号\t\t： 385", true},
       {sql("DELETE FROM rinfsf1"), 103, "行番号\t\t： 393", true},
       {sql("DELETE FROM rinfsf3"), 103, "行番号\t\t： 401", true},
       {sql("DELETE FROM rinfsf5"), 103, "行番号\t\t： 366", true},
