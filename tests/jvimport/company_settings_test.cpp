@@ -139,6 +139,8 @@ TEST_F(CompanySettingsTest, SettingsRejectVouchersThatTheyRuleOut) {
       // account, and with it (any value but 0) only once the accounts are read.
       {"DELETE FROM rmbnm01 WHERE sBnNcd + 0 = 300", Line(),
        InLine1("借方総勘定科目コードが未登録です。")},
+      {"DELETE FROM rmbnm01 WHERE sBnNcd + 0 = 300", Line({{kFixedDepartment, "1"}}),
+       InLine1("借方総勘定科目コードが未登録です。")},
       {"DELETE FROM rmbnm01 WHERE sBnNcd + 0 = 300; UPDATE rinfsf1 SET tiIsKoBcd = 1", Line(),
        InLine1("借方部門コードが未登録です。")},
       {"DELETE FROM rmbnm01 WHERE sBnNcd + 0 = 300; UPDATE rinfsf1 SET tiIsKoBcd = 2", Line(),

@@ -32,6 +32,7 @@ TEST(FileFormat, DelimitersQuotesAndLayoutsAreFoundFromTheFile) {
        Line({{kSeparator, "\"*\""}, {kText, "a,b"}}, '\t'),
        {"600|0|a,b"}},
       {"a trail byte like the delimiter", Line({{kText, "ポンプとポ"}}, '|'), {"600|0|ポンプとポ"}},
+      {"two quoted fields", Line({{kSeparator, "\"*\""}, {kText, "\"a\""}}), {"600|0|a"}},
       {"an open quote", Line({{kText, "\"ab"}}), {"600|0|\"ab"}},
       {"a lone quote", Line({{kText, "\""}}), {"600|0|\""}},
       {"a quote within a text", Line({{kText, "5\"x"}}), {"600|0|5\"x"}},

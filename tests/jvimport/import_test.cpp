@@ -205,12 +205,14 @@ TEST_F(ImportTest, TheFirstDepartmentOfAFixedVoucherHoldsForEverySide) {
       Import(Line({{kFixedDepartment, "1"}}) + Line({{kSeparator, ""}, {kCrDepartment, "20"}}) +
              Line({{kSeparator, ""}, {kDrDepartment, "99"}}) + Line({{kDrDepartment, "10"}}) +
              Line({{kFixedDepartment, "2"}, {kCrDepartment, "20"}}) +
-             // Where a line names both, the debit's department is the voucher's.
-             Line({{kFixedDepartment, "1"}, {kDrDepartment, "10"}, {kCrDepartment, "20"}})),
+             // Where a line names both, the debit's department is the voucher's, even the common
+             // one.
+             Line({{kFixedDepartment, "1"}, {kDrDepartment, "10"}, {kCrDepartment, "20"}}) +
+             Line({{kFixedDepartment, "1"}, {kDrDepartment, "0"}, {kCrDepartment, "20"}})),
       JVIMPORT_OK);
-  EXPECT_THAT(
-      Journal("sKrBncd + 0, sKsBncd + 0, tiKoBcd"),
-      ElementsAre("302|302|1", "302|302|1", "302|302|1", "301|300|0", "302|302|1", "301|301|1"));
+  EXPECT_THAT(Journal("sKrBncd + 0, sKsBncd + 0, tiKoBcd"),
+              ElementsAre("302|302|1", "302|302|1", "302|302|1", "301|300|0", "302|302|1",
+                          "301|301|1", "300|300|1"));
 }
 
 // Its codes are neither checked nor kept: the row takes its sides from the line before it, and

@@ -35,6 +35,10 @@ TEST_F(ImportTest, EachFaultRejectsItsVoucherWithItsMessage) {
        InLine1("用途区分が登録区分に矛盾しています。")},
       {Line({{kRegistration, "2"}, {kUsage, "3"}}),
        InLine1("用途区分が登録区分に矛盾しています。")},
+      {Line({{kRegistration, "3"}}), InLine1("用途区分が登録区分に矛盾しています。")},
+      {Line({{kRegistration, "4"}}), InLine1("用途区分が登録区分に矛盾しています。")},
+      {Line({{kRegistration, "6"}, {kUsage, "5"}}),
+       InLine1("用途区分が登録区分に矛盾しています。")},
       {Line({{kForm, "1"}}) + Line({{kSeparator, ""}}), "で伝票区分と書式が矛盾しています。"},
       {Line({{kForm, "2"}}) + Line({{kSeparator, ""}}), "で伝票区分と書式が矛盾しています。"},
       {Line({{kForm, "1"}, {kCrAmount, "2000"}}) +
