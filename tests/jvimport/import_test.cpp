@@ -274,6 +274,10 @@ TEST_F(ImportTest, AdditionalColumnsReachTheirOwnRows) {
   listMode = JVIMPORT_LIST_B;
   ASSERT_EQ(Import(WithExtraValues(Line(), ",2024")), JVIMPORT_OK);
   EXPECT_EQ(Counts(), "1/0");
+  listMode = JVIMPORT_LIST_A;
+  ASSERT_EQ(Import(WithExtraValues(Line(), ",a,7")), JVIMPORT_OK);
+  EXPECT_EQ(Counts(), "1/0");
+  EXPECT_EQ(company.One("SELECT trim(備考) FROM rdskf01 WHERE n = 7"), "a");
 }
 
 TEST(Import, AmountsAndTaxArePostedToTheYen) {
