@@ -29,7 +29,8 @@ bool NameEndsWith(int descriptor, const std::string& end) {
 }  // namespace
 
 // These take the place of the system's calls for the library too, as a file on a network share
-// can fail to close after its writes have succeeded, or fail to read further.
+// can fail to close after its writes have succeeded, fail to read further or fail to go back to
+// its start.
 
 extern "C" __attribute__((visibility("default"))) int close(int descriptor) {
   static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "close"));
