@@ -124,17 +124,29 @@ TEST_F(FailureTest, ARollbackThatFailsTooOnlyAddsItsBox) {
 // The first add-on creates its table, and a start that could not do so ends at once.
 TEST_F(FailureTest, AStartWhoseAddOnTableWasNotCreatedLocksNothing) {
   const auto created = [&] { return HasAddOnTable(); };
+  const auto expectNothingLockedAfter = [](std::size_t creation, const std::string& shown) {
+    EXPECT_EQ(shown.find("TABLOCKX", creation), std::string::npos) << shown;
+  };
+  // A view of that name is no table to the check, and the statement that creates the table fails
+  // on it while its transaction still ends.
+  information.Execute("CREATE VIEW waddmenu AS SELECT 1 AS siCltNo");
+  Answer answer;
+  std::string shown = Shown([&] { answer = Check(kSharedAddOn); }, true);
+  EXPECT_EQ(answer.result, EXECCTL_FAILED);
+  ASSERT_NE(shown.find("CREATE TABLE"), std::string::npos) << shown;
+  expectNothingLockedAfter(shown.find("CREATE TABLE"), shown);
+  information.Execute("DROP VIEW waddmenu");
+
   for (int n = 1; n <= kMoreThanAnyCallSends && !created(); ++n) {
     SCOPED_TRACE(n);
     SampleDatabases::FailAt(n);
-    Answer answer;
-    const std::string shown = Shown([&] { answer = Check(kSharedAddOn); }, true);
+    shown = Shown([&] { answer = Check(kSharedAddOn); }, true);
     SampleDatabases::FailAt(0);
     if (created()) break;
     EXPECT_EQ(answer.result, EXECCTL_FAILED);
     const std::size_t creation = shown.find("CREATE TABLE");
     if (creation == std::string::npos) continue;
-    EXPECT_EQ(shown.find("TABLOCKX", creation), std::string::npos) << shown;
+    expectNothingLockedAfter(creation, shown);
   }
   EXPECT_TRUE(created());
 }
