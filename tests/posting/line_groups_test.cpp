@@ -89,7 +89,9 @@ TEST(LineGroups, ALineIsInUseWhileAnyOfItsFieldsHoldsEvenOneByte) {
       {"tag 2", [](DenImageLine& line) { line.tiIsFsn = 2; }},
   };
   DenImage image;
+  EXPECT_EQ(CountUsedLines(image), 0U);
   image.lines.resize(3);
+  EXPECT_EQ(CountUsedLines(image), 0U);
   image.lines[0].sides.debit.sKmUcd = "  1110";
   EXPECT_EQ(CountUsedLines(image), 1U);
   for (const auto& [field, fill] : cases) {
