@@ -6,6 +6,7 @@ namespace kiv::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 using CompanySettingsTest = ImportTest;
@@ -258,6 +259,33 @@ TEST_F(CompanySettingsTest, CodesOfMastersThatAreNotInUseAreIgnored) {
 }
 
 // Any positive flag registers an account.
+// The checks look a common code up only where a company uses the master and the line could have
+// named another; otherwise the writer takes the common row, and it stops the import without it.
+TEST_F(CompanySettingsTest, AMissingCommonRowThatTheChecksPassOverStopsTheWriter) {
+  const struct {
+    const char* masters;
+    std::string voucher;
+    const char *line, *table;
+  } cases[] = {
+      // A single department, so they are not in use.
+      {"DELETE FROM rmbnm01 WHERE sBnNcd + 0 != 301", Line(), "2173", "RMBNM01"},
+      {"DELETE FROM rmgys10 WHERE sLnNcd + 0 = 600", Line(), "2512", "RMGYS10"},
+      {"DELETE FROM rmgys10 WHERE sLnNcd + 0 = 600", Line({{kSite, "1234-5"}, {kVendor, "0"}}),
+       "2512", "RMGYS10"},
+  };
+  for (const auto& c : cases) {
+    Importer importer;
+    importer.company.Execute(c.masters);
+    EXPECT_EQ(importer.Import(c.voucher), JVIMPORT_FAILED) << c.masters;
+    const std::string log = importer.ErrorLog();
+    EXPECT_THAT(log, HasSubstr("対象データが削除されたため処理を中断します")) << c.masters;
+    EXPECT_THAT(log, HasSubstr("行番号\t\t： " + std::string(c.line))) << c.masters;
+    EXPECT_THAT(log, HasSubstr("データ名\t\t： " + std::string(c.table))) << c.masters;
+    EXPECT_EQ(importer.LogFile(".001"), "") << c.masters;
+    EXPECT_THAT(importer.Journal("sAtno"), IsEmpty()) << c.masters;
+  }
+}
+
 TEST_F(CompanySettingsTest, AnAccountOfAnyPositiveRegistrationFlagIsTaken) {
   company.Execute("UPDATE rmskm01 SET tiIsTrk = 2 WHERE sSnUcd = '  6990'");
   ASSERT_EQ(Import(Line({{kDrAccount, "6990"}})), JVIMPORT_OK);
