@@ -1,6 +1,7 @@
 // The ODBC functions that differ from the wrapped driver's. The driver manager finds all the
 // others in that driver, because this library depends on it.
 
+#include <cstdlib>
 #include <exception>
 #include <string_view>
 #include <utility>
@@ -158,6 +159,15 @@ ENTRY_POINT SQLFetch(SQLHSTMT statement) {
     if (result == SQL_NO_DATA) state.OpenConnection().EndResults(statement);
     return result;
   });
+}
+
+// A server under SET NOCOUNT ON reports no count for any statement.
+ENTRY_POINT SQLRowCount(SQLHSTMT statement, SQLLEN* count) {
+  const SQLRETURN result = WRAPPED(SQLRowCount)(statement, count);
+  if (SQL_SUCCEEDED(result) && count != nullptr && std::getenv("DEVDB_NOCOUNT") != nullptr) {
+    *count = -1;
+  }
+  return result;
 }
 
 ENTRY_POINT SQLGetData(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT type, SQLPOINTER value,

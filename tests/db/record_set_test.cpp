@@ -101,26 +101,32 @@ TEST_F(RecordSetTest, TheOpenOptionsDecideWhichWritesARecordSetMakes) {
               ElementsAre("       503|  0012|a", "a|a|a", "c|c|c"));
 }
 
+// A server under NOCOUNT reports -1 for every write, which is no failure either.
 TEST_F(RecordSetTest, WritesChangeOnlyTheCurrentRowAndOnlyWhatDiffers) {
-  LoosenWorkTypes(
-      "('1', NULL, 'a name that is too long  '), ('1', 'x', 'other'), ('2', NULL, NULL),"
-      "('3', 'y', 'last')");
-  ASSERT_EQ(workTypes.OpenAll(&dbError), kOk);
-  Mkos10Record record = workTypes.GetRecordStruct();
-  for (const char* code : {"8", "9", "9"}) {
-    record.sKnNcd = code;
-    workTypes.SetRecordStruct(record);
-    ASSERT_EQ(workTypes.UpdateRow(&dbError), kOk);
+  for (const bool noCount : {false, true}) {
+    SCOPED_TRACE(noCount);
+    LoosenWorkTypes(
+        "('1', NULL, 'a name that is too long  '), ('1', 'x', 'other'), ('2', NULL, NULL),"
+        "('3', 'y', 'last')");
+    SampleDatabases::ReportNoCounts(noCount);
+    ASSERT_EQ(workTypes.OpenAll(&dbError), kOk);
+    Mkos10Record record = workTypes.GetRecordStruct();
+    for (const char* code : {"8", "9", "9"}) {
+      record.sKnNcd = code;
+      workTypes.SetRecordStruct(record);
+      ASSERT_EQ(workTypes.UpdateRow(&dbError), kOk);
+    }
+    workTypes.MoveNextRow(&dbError);
+    workTypes.MoveNextRow(&dbError);
+    ASSERT_EQ(workTypes.DeleteRow(&dbError), kOk);
+    EXPECT_EQ(workTypes.DeleteRow(&dbError), kFailed);
+    // The row after a deleted one is current again.
+    ASSERT_EQ(workTypes.MoveNextRow(&dbError), kOk);
+    ASSERT_EQ(workTypes.DeleteRow(&dbError), kOk);
+    SampleDatabases::ReportNoCounts(false);
+    EXPECT_THAT(company.Query("SELECT * FROM rmkos10"),
+                ElementsAre("9|NULL|a name that is too long  ", "1|x|other"));
   }
-  workTypes.MoveNextRow(&dbError);
-  workTypes.MoveNextRow(&dbError);
-  ASSERT_EQ(workTypes.DeleteRow(&dbError), kOk);
-  EXPECT_EQ(workTypes.DeleteRow(&dbError), kFailed);
-  // The row after a deleted one is current again.
-  ASSERT_EQ(workTypes.MoveNextRow(&dbError), kOk);
-  ASSERT_EQ(workTypes.DeleteRow(&dbError), kOk);
-  EXPECT_THAT(company.Query("SELECT * FROM rmkos10"),
-              ElementsAre("9|NULL|a name that is too long  ", "1|x|other"));
 }
 
 TEST_F(RecordSetTest, AWriteThatHitsSeveralRowsFailsAndChangesNothing) {

@@ -64,6 +64,7 @@ SampleDatabases::SampleDatabases() {
   setenv("KIV_DB_PASSWORD", kSamplePassword, 1);
   unsetenv("DEVDB_TRACE");
   FailAt(0);
+  ReportNoCounts(false);
 }
 
 void SampleDatabases::StartTrace() const {
@@ -76,6 +77,14 @@ Rows SampleDatabases::TakeTrace() const {
   Rows lines;
   for (std::string line; std::getline(trace, line);) lines.push_back(line);
   return lines;
+}
+
+void SampleDatabases::ReportNoCounts(bool on) {
+  if (on) {
+    setenv("DEVDB_NOCOUNT", "1", 1);
+  } else {
+    unsetenv("DEVDB_NOCOUNT");
+  }
 }
 
 void SampleDatabases::FailAt(int n) {

@@ -48,6 +48,8 @@ class SampleDatabases {
 
   /// Fails the nth statement or commit of each connection; 0 fails none.
   static void FailAt(int n);
+  /// Makes every statement report a row count of -1, as a server under NOCOUNT does.
+  static void ReportNoCounts(bool on);
 
  private:
   TempDir dir_;
