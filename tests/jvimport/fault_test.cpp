@@ -78,13 +78,18 @@ TEST(Faults, AFullDeviceUnderALogFileStopsTheImport) {
   }
 }
 
+/// A taxed purchase on a job site, which reads and writes the most tables of one line.
+std::string PurchaseOnASite() {
+  return Line({{kDrAccount, "5110"},
+               {kDrClass, "3"},
+               {kDrIncluded, "1"},
+               {kSite, "1001-0"},
+               {kWorkType, "1"},
+               {kVendor, "1"}});
+}
+
 TEST(Faults, NoFailedStatementPassesForARejectionOrLosesALine) {
-  const std::string file = Line({{kDrAccount, "5110"},
-                                 {kDrClass, "3"},
-                                 {kDrIncluded, "1"},
-                                 {kSite, "1001-0"},
-                                 {kWorkType, "1"},
-                                 {kVendor, "1"}});
+  const std::string file = PurchaseOnASite();
   Importer importer;
   importer.databases.StartTrace();
   ASSERT_EQ(importer.Import(file), JVIMPORT_OK);
@@ -109,12 +114,7 @@ TEST(Faults, NoFailedStatementPassesForARejectionOrLosesALine) {
 // What an import leaves when a statement fails, it leaves the same when the rollback of that
 // voucher fails as well: the code, the counts, the files and the vouchers before it.
 TEST(Faults, ARollbackThatFailsAfterAFailedStatementChangesNothingThatTheImportLeaves) {
-  const std::string file = Line() + Line({{kDrAccount, "5110"},
-                                          {kDrClass, "3"},
-                                          {kDrIncluded, "1"},
-                                          {kSite, "1001-0"},
-                                          {kWorkType, "1"},
-                                          {kVendor, "1"}});
+  const std::string file = Line() + PurchaseOnASite();
   Importer importer;
   importer.dir.Write("in.csv", Cp932(file));
   importer.databases.StartTrace();
