@@ -106,6 +106,7 @@ TEST(Import, TheNumbersOfTheCallerOrTheFileRaiseTheCounterThatLaterImportsFollow
   } cases[] = {
       {{JVIMPORT_NUMBER_STARTING, ""}, Line() + Line(), "0,1,2"},
       {{JVIMPORT_NUMBER_STARTING, "50"}, Line() + Line(), "50,51,52"},
+      {{JVIMPORT_NUMBER_STARTING, "\t5"}, Line() + Line(), "5,6,7"},
       {{JVIMPORT_NUMBER_FROM_FILE, ""},
        Line({{kNumber, "40"}}) + Line({{kNumber, "30"}}),
        "40,30,41"},
