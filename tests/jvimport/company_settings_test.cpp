@@ -258,7 +258,6 @@ TEST_F(CompanySettingsTest, CodesOfMastersThatAreNotInUseAreIgnored) {
   }
 }
 
-// Any positive flag registers an account.
 // The checks look a common code up only where a company uses the master and the line could have
 // named another; otherwise the writer takes the common row, and it stops the import without it.
 TEST_F(CompanySettingsTest, AMissingCommonRowThatTheChecksPassOverStopsTheWriter) {
@@ -286,6 +285,7 @@ TEST_F(CompanySettingsTest, AMissingCommonRowThatTheChecksPassOverStopsTheWriter
   }
 }
 
+// Any positive flag registers an account.
 TEST_F(CompanySettingsTest, AnAccountOfAnyPositiveRegistrationFlagIsTaken) {
   company.Execute("UPDATE rmskm01 SET tiIsTrk = 2 WHERE sSnUcd = '  6990'");
   ASSERT_EQ(Import(Line({{kDrAccount, "6990"}})), JVIMPORT_OK);

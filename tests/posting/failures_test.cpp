@@ -160,34 +160,29 @@ INSTANTIATE_TEST_SUITE_P(Company, DamageTest, testing::ValuesIn(kDamages),
 TEST_F(FailureTest, EachSideReportsItsOwnMastersAtTheirOwnLines) {
   using SideDamage = void (*)(DenImageSide&);
   const struct {
-    Side side;
     SideDamage damage;
-    const char* recorded;
+    BySide<const char*> recorded;
   } cases[]{
-      {Side::kDebit, [](DenImageSide& s) { s.sKmUcd = "9999"; }, "4|_4RDNWRT|2069|RMSKM01|5"},
-      {Side::kCredit, [](DenImageSide& s) { s.sKmUcd = "9999"; }, "4|_4RDNWRT|2238|RMSKM01|5"},
-      {Side::kDebit, [](DenImageSide& s) { s.account.sSnNcd = "9"; },
-       "-3|_4RDNWRT|2091|RMSKM01|-1"},
-      {Side::kCredit, [](DenImageSide& s) { s.account.sSnNcd = "9"; },
-       "-3|_4RDNWRT|2260|RMSKM01|-1"},
-      {Side::kDebit, [](DenImageSide& s) { s.sHjUcd = "99"; }, "4|_4RDNWRT|2134|RMHJM01|5"},
-      {Side::kCredit, [](DenImageSide& s) { s.sHjUcd = "99"; }, "4|_4RDNWRT|2303|RMHJM01|5"},
-      {Side::kDebit, [](DenImageSide& s) { s.subAccount.sHjNcd = "9"; },
-       "-3|_4RDNWRT|2147|RMHJM01|-1"},
-      {Side::kCredit, [](DenImageSide& s) { s.subAccount.sHjNcd = "9"; },
-       "-3|_4RDNWRT|2316|RMHJM01|-1"},
-      {Side::kDebit, [](DenImageSide& s) { s.sBnUcd = "99"; }, "4|_4RDNWRT|2173|RMBNM01|5"},
-      {Side::kCredit, [](DenImageSide& s) { s.sBnUcd = "99"; }, "4|_4RDNWRT|2342|RMBNM01|5"},
-      {Side::kDebit, [](DenImageSide& s) { s.department.sBnNcd = "9"; },
-       "-3|_4RDNWRT|2186|RMBNM01|-1"},
-      {Side::kCredit, [](DenImageSide& s) { s.department.sBnNcd = "9"; },
-       "-3|_4RDNWRT|2355|RMBNM01|-1"},
+      {[](DenImageSide& s) { s.sKmUcd = "9999"; },
+       {"4|_4RDNWRT|2069|RMSKM01|5", "4|_4RDNWRT|2238|RMSKM01|5"}},
+      {[](DenImageSide& s) { s.account.sSnNcd = "9"; },
+       {"-3|_4RDNWRT|2091|RMSKM01|-1", "-3|_4RDNWRT|2260|RMSKM01|-1"}},
+      {[](DenImageSide& s) { s.sHjUcd = "99"; },
+       {"4|_4RDNWRT|2134|RMHJM01|5", "4|_4RDNWRT|2303|RMHJM01|5"}},
+      {[](DenImageSide& s) { s.subAccount.sHjNcd = "9"; },
+       {"-3|_4RDNWRT|2147|RMHJM01|-1", "-3|_4RDNWRT|2316|RMHJM01|-1"}},
+      {[](DenImageSide& s) { s.sBnUcd = "99"; },
+       {"4|_4RDNWRT|2173|RMBNM01|5", "4|_4RDNWRT|2342|RMBNM01|5"}},
+      {[](DenImageSide& s) { s.department.sBnNcd = "9"; },
+       {"-3|_4RDNWRT|2186|RMBNM01|-1", "-3|_4RDNWRT|2355|RMBNM01|-1"}},
   };
-  for (const auto& [side, damage, recorded] : cases) {
-    SCOPED_TRACE(recorded);
-    images.newVoucher = Sale();
-    damage(images.newVoucher.lines[0].sides[side]);
-    EXPECT_EQ(Refusal(), recorded);
+  for (const auto& [damage, recorded] : cases) {
+    for (const Side side : {Side::kDebit, Side::kCredit}) {
+      SCOPED_TRACE(recorded[side]);
+      images.newVoucher = Sale();
+      damage(images.newVoucher.lines[0].sides[side]);
+      EXPECT_EQ(Refusal(), recorded[side]);
+    }
   }
 }
 
